@@ -1,0 +1,207 @@
+#include "core/codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace codec {
+
+namespace {
+
+constexpr const char* kCodecName = "windows-31j";
+
+QChar lookalike(char16_t c) {
+    switch (c) {
+    case 0x301C: return QChar(0xFF5E); // WAVE DASH -> FULLWIDTH TILDE
+    case 0x2212: return QChar(0xFF0D); // MINUS SIGN -> FULLWIDTH HYPHEN-MINUS
+    case 0x2016: return QChar(0x2225); // DOUBLE VERTICAL LINE -> PARALLEL TO
+    case 0x2014: return QChar(0x2015); // EM DASH -> HORIZONTAL BAR
+    case 0x00A2: return QChar(0xFFE0); // CENT SIGN
+    case 0x00A3: return QChar(0xFFE1); // POUND SIGN
+    case 0x00AC: return QChar(0xFFE2); // NOT SIGN
+    case 0x00A5: return QChar(u'\\');  // YEN SIGN -> 5C, shown as ¥ by Japanese fonts
+    default: return QChar(c);
+    }
+}
+
+bool encodesCleanly(QStringView chunk) {
+    QStringEncoder encoder(kCodecName); // the error flag is sticky: one encoder per check
+    const QByteArray bytes = encoder(chunk);
+    return !encoder.hasError();
+}
+
+} // namespace
+
+QString mapLookalikes(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        c = lookalike(c.unicode());
+    return out;
+}
+
+qsizetype firstUnencodable(const QString& mappedText) {
+    if (encodesCleanly(mappedText))
+        return -1;
+    // Narrow down by halves; the whole text failed, so some character does.
+    qsizetype lo = 0;
+    qsizetype hi = mappedText.size();
+    while (hi - lo > 1) {
+        qsizetype mid = lo + (hi - lo) / 2;
+        if (mid < mappedText.size() && mappedText.at(mid).isLowSurrogate())
+            ++mid; // never split a surrogate pair
+        if (mid >= hi)
+            break;
+        if (!encodesCleanly(QStringView(mappedText).mid(lo, mid - lo)))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return lo;
+}
+
+Decoded decode(const QByteArray& bytes) {
+    Decoded result;
+    QStringDecoder decoder(kCodecName);
+    result.text = decoder(bytes);
+    if (decoder.hasError()) {
+        result.ok = false;
+        // Find the first offending byte by decoding growing prefixes of whole lines.
+        qsizetype good = 0;
+        while (good < bytes.size()) {
+            qsizetype next = bytes.indexOf('\n', good);
+            next = next < 0 ? bytes.size() : next + 1;
+            QStringDecoder probe(kCodecName);
+            const QString part = probe(bytes.mid(good, next - good));
+            if (probe.hasError()) {
+                const qsizetype sub = part.indexOf(QChar(0x1A));
+                result.badByte = good + qMax<qsizetype>(0, sub);
+                break;
+            }
+            good = next;
+        }
+    }
+    return result;
+}
+
+Encoded encode(const QString& text) {
+    Encoded result;
+    const QString mapped = mapLookalikes(text);
+    QStringEncoder encoder(kCodecName);
+    result.bytes = encoder(mapped);
+    if (encoder.hasError()) {
+        result.ok = false;
+        result.badChar = firstUnencodable(mapped);
+        if (result.badChar >= 0)
+            result.badCharacter = mapped.at(result.badChar);
+        result.bytes.clear();
+    }
+    return result;
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+ReadResult readLines(const QString& path) {
+    ReadResult result;
+    QFile file(path);
+    if (!file.exists()) {
+        result.status = Status::Missing;
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = Status::ReadFailed;
+        result.errorString = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    const Decoded decoded = decode(bytes);
+    if (!decoded.ok) {
+        result.status = Status::BadBytes;
+        result.badByte = decoded.badByte;
+        return result;
+    }
+    result.lines = splitLines(decoded.text);
+    return result;
+}
+
+namespace {
+
+// Locates the character at index `at` of the joined text as line and column.
+void locate(const QStringList& lines, qsizetype at, WriteResult& result) {
+    qsizetype offset = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const qsizetype end = offset + lines.at(i).size();
+        if (at < end) {
+            result.badLine = i;
+            result.badColumn = int(at - offset);
+            const QString mapped = mapLookalikes(lines.at(i));
+            const int len = (result.badColumn + 1 < mapped.size() && mapped.at(result.badColumn).isHighSurrogate()) ? 2 : 1;
+            result.badText = mapped.mid(result.badColumn, len);
+            return;
+        }
+        offset = end + 2; // CR LF
+    }
+}
+
+} // namespace
+
+WriteResult writeLines(const QString& path, const QStringList& lines) {
+    WriteResult result;
+    QString text;
+    qsizetype total = 0;
+    for (const QString& line : lines)
+        total += line.size() + 2;
+    text.reserve(total);
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    const Encoded encoded = encode(text);
+    if (!encoded.ok) {
+        result.status = Status::Unencodable;
+        locate(lines, encoded.badChar, result);
+        return result;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
+        result.status = Status::WriteFailed;
+        result.errorString = file.errorString();
+        file.cancelWriting();
+    }
+    return result;
+}
+
+QString describeWriteError(const QString& path, const WriteResult& result) {
+    const QString name = QFileInfo(path).fileName();
+    if (result.status == Status::Unencodable) {
+        return QStringLiteral("「%1」を保存できません。%2行目の文字「%3」（U+%4）はファイルに書けない文字です。\r"
+                              "その文字を別の文字に直してから保存して下さい。")
+            .arg(name)
+            .arg(result.badLine + 1)
+            .arg(result.badText)
+            .arg(QString::number(result.badText.isEmpty() ? 0u : result.badText.toUcs4().value(0), 16)
+                     .toUpper()
+                     .rightJustified(4, u'0'));
+    }
+    return QStringLiteral("「%1」を書き込めませんでした。元のファイルはそのまま残っています。\r%2")
+        .arg(name, result.errorString);
+}
+
+} // namespace codec

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Every text file of the program: code page 932 (Shift_JIS as Windows extends it), lines ending
+// CR LF, no byte order mark. Writing never drops a character silently and replaces the file
+// atomically, so a failed save leaves the old file as it was.
+namespace codec {
+
+// Replaces characters that Linux input methods and other programs produce, and that code page 932
+// lacks, by the look-alikes it holds (WAVE DASH by FULLWIDTH TILDE, MINUS SIGN by FULLWIDTH
+// HYPHEN-MINUS, YEN SIGN by the backslash that Japanese fonts show as ¥, …).
+QString mapLookalikes(const QString& text);
+
+// Index of the first character code page 932 cannot hold after mapping, or -1.
+qsizetype firstUnencodable(const QString& mappedText);
+
+struct Decoded {
+    QString text;
+    bool ok = true;         // false when the bytes are not code page 932
+    qsizetype badByte = -1; // offset of the first byte that is not
+};
+Decoded decode(const QByteArray& bytes);
+
+struct Encoded {
+    QByteArray bytes;
+    bool ok = true;
+    qsizetype badChar = -1; // index (after mapping) of the first character that has no place
+    QChar badCharacter;     // first UTF-16 unit of that character
+};
+Encoded encode(const QString& text);
+
+// Splits text into lines at CR LF (a lone LF or CR also ends a line); a final line end adds no line.
+QStringList splitLines(const QString& text);
+
+enum class Status { Ok, Missing, ReadFailed, BadBytes, Unencodable, WriteFailed };
+
+struct ReadResult {
+    Status status = Status::Ok;
+    QStringList lines;
+    qsizetype badByte = -1;
+    QString errorString;
+    bool ok() const { return status == Status::Ok; }
+};
+ReadResult readLines(const QString& path);
+
+struct WriteResult {
+    Status status = Status::Ok;
+    int badLine = -1;   // 0-based line of the character that has no place in code page 932
+    int badColumn = -1; // 0-based position of that character in its line
+    QString badText;    // the character itself
+    QString errorString;
+    bool ok() const { return status == Status::Ok; }
+};
+// Writes every line followed by CR LF, replacing the file atomically.
+WriteResult writeLines(const QString& path, const QStringList& lines);
+
+// A one-line Japanese explanation of a failed write, naming the file and, for a character that
+// code page 932 cannot hold, the line and the character.
+QString describeWriteError(const QString& path, const WriteResult& result);
+
+} // namespace codec

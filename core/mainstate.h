@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/settings.h"
+#include "core/sheet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class Prompter;
+class Platform;
+
+// The control that started a command; handlers behave differently by sender.
+enum class Sender {
+    None,
+    MainWindow, // the close-time save, start-up
+    FileOpen1,
+    OpenBtn,
+    BackupOpen,
+    OldOpen1,
+    OldOpen2,
+    OldOpen3,
+    OldOpen4,
+    FileNew1,
+    FileSave1,
+    FileSaveAs1,
+    SaveAsBtn,
+    Timer1,
+    ExtGrid1,
+};
+
+// Data menu, group one: the sort view.
+enum class SortView { Undo3, KamokuSort, ymdSort };
+// Data menu, group two: the aggregation view.
+enum class AggregateView { Undo4, KamokuSerch, TekiyouSerch, ymdSerch, TSerch, KamokuAll };
+
+// Era box selection.
+enum class EraBox { None = -1, Heisei = 0, NewEra = 1 };
+
+// The main window's state without the window: the open book, the settings records, the folders
+// and every flag the commands test. TForm1 owns one, forwards events to it and redraws from it.
+struct MainState {
+    MainState(Prompter& prompter, Platform& platform, const Clock& clock)
+        : prompter(prompter), platform(platform), clock(clock) {}
+
+    Prompter& prompter;
+    Platform& platform;
+    const Clock& clock;
+
+    // --- the sheet (ExtGrid1) and the totals bar (ExtGrid2)
+    Sheet sheet;
+    Sheet totals; // one row: cells 4-6 hold total income, total expense, final balance
+    int maxl = 0;
+    int lno = 1; // current row
+    int kno = 1; // current column
+    int topRow = 1;
+
+    // --- flags
+    bool Sinki = false;
+    bool useGoukei = false;
+    bool sortData = false;
+    bool sheetModified = false;
+    bool start = true;
+    bool SaveError = false;
+    int TimeOver = 0;
+
+    // --- views (the two radio groups of the Data menu)
+    SortView sortView = SortView::Undo3;
+    AggregateView aggregateView = AggregateView::Undo4;
+    bool sortedView() const { return sortView == SortView::KamokuSort; }
+    bool aggregatedView() const { return aggregateView != AggregateView::Undo4; }
+
+    // --- settings and folders
+    ComRec com;
+    NoteTable NoteRec;
+    int noteIndex = 0;
+    QString systemDir;
+    QString dataRootDir;
+
+    // --- the file being loaded or saved
+    QString SaveName;
+    QString tempPathName;
+    QString tempDir;
+    QString oldVersion;
+    int pxpInch = 96;
+    std::array<QString, 7> fileTitles;   // trimmed titles of row 0, cells 0-6
+    int startMaxl = 0;
+    int startRowCount = 0;
+    QStringList UndoListStart;
+
+    // --- window texts
+    QString caption;
+    QString statusMax;        // " Max:" + maxl
+    QString insertModeText;   // " 挿入" or " 上書"
+    bool secondToolBarVisible = false;
+    std::array<QString, 4> historyCaptions; // OldOpen1..4
+    std::array<bool, 4> historyVisible{};
+    bool showMarkChecked = true;    // マークを表示する
+    bool showSeirekiChecked = true; // 西暦符号を表示する
+
+    // --- dates and eras
+    EraBox gengouBox = EraBox::None;
+    QString yearBox;
+    QString Calymd;
+    QString CalSeireki;
+
+    // --- amount editing and recalculation
+    int nyukin = 0;
+    int syukin = 0;
+
+    // --- undo
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+// Every question and message the program puts to the user goes through a Prompter, so commands
+// run the same with real dialogs and with a scripted test double.
+
+// Dialog types of ShowMsgDlg, as stored values.
+enum class MsgType { Warning = 0, Error = 1, Information = 2, Confirmation = 3 };
+
+// Button set bits of ShowMsgDlg.
+namespace MsgButton {
+constexpr int Yes = 1 << 0;
+constexpr int No = 1 << 1;
+constexpr int OK = 1 << 2;
+constexpr int Cancel = 1 << 3;
+constexpr int All = 1 << 7;
+constexpr int YesNo = Yes | No;
+constexpr int OKCancel = OK | Cancel;
+constexpr int YesNoCancel = Yes | No | Cancel;
+} // namespace MsgButton
+
+// Default button of ShowMsgDlg.
+enum class MsgDefault { Yes = 0, No = 1, OK = 2, Cancel = 3 };
+
+// Modal results.
+namespace ModalResult {
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2; // also Esc and the close box
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+constexpr int mrAll = 12;
+} // namespace ModalResult
+
+// A file dialog request. `filter` keeps the program's "caption(*.csv)|*.csv|…" form.
+struct FileDialogRequest {
+    QString title;
+    QString initialDir;
+    QString defaultExt;
+    QString filter;
+    QString fileName;
+    bool mustExist = true;        // open dialog: the file must exist
+    bool confirmOverwrite = true; // save dialog: ask before replacing a file
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // Shows a message (after the warning beep) and returns the modal result.
+    virtual int ShowMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) = 0;
+
+    // Return the chosen path, or an empty text when cancelled.
+    virtual QString openFileDialog(const FileDialogRequest& request) = 0;
+    virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
+
+    // Shorthand for the most common call: an information message with OK.
+    int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }
+};

@@ -1,0 +1,110 @@
+#include "core/codec.h"
+#include "tests/support/testregistry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCodec : public QObject {
+    Q_OBJECT
+
+private slots:
+    void encodesCodePage932_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QStringLiteral("No,12000,") << QByteArray("No,12000,");
+        QTest::newRow("kanji") << QStringLiteral("食費") << QByteArray("\x90\x48\x94\xEF");
+        QTest::newRow("half-width kana") << QStringLiteral("ｺｰﾄﾞ") << QByteArray("\xBA\xB0\xC4\xDE");
+        QTest::newRow("wave dash maps to tilde") << QStringLiteral("\u301C") << QByteArray("\x81\x60");
+        QTest::newRow("minus sign maps") << QStringLiteral("\u2212") << QByteArray("\x81\x7C");
+        QTest::newRow("yen sign is 5C") << QStringLiteral("\u00A5") << QByteArray("\x5C");
+        QTest::newRow("NEC circled one") << QStringLiteral("①") << QByteArray("\x87\x40");
+    }
+    void encodesCodePage932() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        const codec::Encoded e = codec::encode(text);
+        QVERIFY(e.ok);
+        QCOMPARE(e.bytes, bytes);
+    }
+
+    void refusesCharactersWithoutPlace_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::newRow("emoji") << QStringLiteral("ab\U0001F600c") << 2;
+        QTest::newRow("hangul") << QStringLiteral("食費한") << 2;
+        QTest::newRow("first") << QStringLiteral("한abc") << 0;
+    }
+    void refusesCharactersWithoutPlace() {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        const codec::Encoded e = codec::encode(text);
+        QVERIFY(!e.ok);
+        QCOMPARE(e.badChar, qsizetype(index));
+    }
+
+    void splitsLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("no final end") << QStringLiteral("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("lone lf") << QStringLiteral("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("empty lines kept") << QStringLiteral("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("empty") << QString() << QStringList{};
+    }
+    void splitsLines() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(codec::splitLines(text), lines);
+    }
+
+    void writesAndReadsBack() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.csv");
+        const QStringList lines{QStringLiteral("No,年月日,"), QStringLiteral("1,06.04.01,食費,")};
+        QVERIFY(codec::writeLines(path, lines).ok());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.endsWith("\r\n"));
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(bytes.count("\r\n"), 2);
+        const codec::ReadResult back = codec::readLines(path);
+        QVERIFY(back.ok());
+        QCOMPARE(back.lines, lines);
+    }
+
+    void refusedWriteKeepsOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.csv");
+        QVERIFY(codec::writeLines(path, {QStringLiteral("old")}).ok());
+        const codec::WriteResult r = codec::writeLines(path, {QStringLiteral("ok"), QStringLiteral("x한")});
+        QCOMPARE(r.status, codec::Status::Unencodable);
+        QCOMPARE(r.badLine, 1);
+        QCOMPARE(r.badColumn, 1);
+        QCOMPARE(r.badText, QStringLiteral("한"));
+        QCOMPARE(codec::readLines(path).lines, QStringList{"old"});
+        QVERIFY(codec::describeWriteError(path, r).contains(QStringLiteral("2行目")));
+    }
+
+    void failedWriteIsReported() {
+        const codec::WriteResult r = codec::writeLines(QStringLiteral("/nonexistent-folder/x.csv"), {"a"});
+        QCOMPARE(r.status, codec::Status::WriteFailed);
+    }
+
+    void readsBadBytesAsError() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bad.csv");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ok\r\nab\x81\x20\r\n");
+        f.close();
+        const codec::ReadResult r = codec::readLines(path);
+        QCOMPARE(r.status, codec::Status::BadBytes);
+        QVERIFY(r.badByte >= 4);
+        QCOMPARE(codec::readLines(dir.filePath("missing.csv")).status, codec::Status::Missing);
+    }
+};
+
+CASHBOOK_TEST(TestCodec)
+#include "tst_codec.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/platform.h"
+
+// A platform for tests: folders and removable roots as the test sets them, beeps counted.
+class FakePlatform : public Platform {
+public:
+    QString documents;
+    QString program;
+    QStringList removable;
+    int ppi = 96;
+    int beeps = 0;
+    QStringList opened;
+
+    QString documentsDir() const override { return documents; }
+    QString programDir() const override { return program; }
+    QStringList removableRoots() const override { return removable; }
+    int screenPixelsPerInch() const override { return ppi; }
+    QString osName() const override { return QStringLiteral("Test OS"); }
+    QString osVersion() const override { return QStringLiteral("1.0"); }
+    void beep() override { ++beeps; }
+    bool openDocument(const QString& path) override {
+        opened << path;
+        return true;
+    }
+};
