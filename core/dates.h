@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+struct MainState;
+
+// Date entry and the era calendar: column 1 holds the display form ("yyyy.mm.dd" Western,
+// "yy.mm.dd" era), column 8 the Western digits yyyymmdd of the same date.
+
+// Normalises the date of row mRow and returns the new column-1 text, or an empty text when it is
+// rejected; dsgYear receives the year put into the year box, or "0" on rejection. Key 1 suppresses
+// the messages about dots and length; 37 and 39 (arrows) suppress the invalid-date message.
+QString CutPiriod(MainState& s, int Key, int mRow, QString& dsgYear);
+// The date picker's current date as text.
+QString CalenderYMD(const MainState& s, bool nengou, bool cut2);
+// Runs CutPiriod, stores the result in cell 1 and fills cell 8 and the era box.
+void FinishDateCell(MainState& s, int key, int row);
+// Fills cell 8 of the row from cell 1.
+void SetEraSign(MainState& s, int row);
+// Sets the era and year boxes; with convert also rewrites column 1 for the display.
+void InitYearBox(MainState& s, bool convert);
+// Today as "yyyy.mm.dd", in era form when era, cut to "yy.mm.dd" of the Western year when cut.
+QString TodayYMD(const MainState& s, bool era, bool cut);
+void ShowEraDates(MainState& s);
+void ShowWesternDates(MainState& s);

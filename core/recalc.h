@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/mainstate.h"
+
+#include <QString>
+
+// Recomputes the sheet: running balances, computed rows, the grand total row and the totals bar.
+// kmkflg selects the kamoku mode, downk the partial run after an amount edit. Returns true when
+// the run failed.
+bool NoteKeisan(MainState& s, Sender sender, bool kmkflg, bool downk);
+// Figures of one computed row: trg 1 "SK", 2 "TKR", 3 "TGK", 4 "TRK".
+void ShoukeiKeisan(MainState& s, int row, int trg);
+// Right-aligned number text (row numbers of the list windows).
+QString StrRightK(const QString& oldstr, int ct, int kflag, int Colum);
