@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/pickerlist.h"
 #include "core/settings.h"
 #include "core/sheet.h"
 
@@ -35,6 +36,9 @@ enum class Sender {
 enum class SortView { Undo3, KamokuSort, ymdSort };
 // Data menu, group two: the aggregation view.
 enum class AggregateView { Undo4, KamokuSerch, TekiyouSerch, ymdSerch, TSerch, KamokuAll };
+
+// What Enter does in the sheet (設定 menu, F7/F8/F9).
+enum class EnterDirection { Right, Down, Stop };
 
 // Era box selection.
 enum class EraBox { None = -1, Heisei = 0, NewEra = 1 };
@@ -111,4 +115,25 @@ struct MainState {
     int syukin = 0;
 
     // --- undo
+
+    // --- entry: sheet editing, the list pickers and the date picker
+    int oldlno = 1;
+    int oldkno = 1;
+    bool SelectCellOk = false;
+    bool selectOn = false;
+    int ffNyukin = 0; // amounts of the income and expense cells when they were entered
+    int ffSyukin = 0;
+    bool dotMsg = false; // the decimal-point message was shown in this run
+    bool colCopyOn = false;
+    QString ColText;
+    QString ColCopyText = QString(14, u' ');
+    QString PageText;
+    EnterDirection enterDirection = EnterDirection::Right;
+    bool calenderStart = true; // the date picker has not been shown in this run
+    bool PopOn = false;
+    bool imeOn = false;  // the input method of the current cell
+    int GridLine = 0;    // visible sheet row of the last mouse press (places the date picker)
+    QString KamokuItem;  // the pickers' result
+    PickerList kamokuPicker;
+    PickerList tekiyouPicker;
 };

@@ -44,6 +44,8 @@ struct FileDialogRequest {
     bool confirmOverwrite = true; // save dialog: ask before replacing a file
 };
 
+struct MainState;
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -54,6 +56,12 @@ public:
     // Return the chosen path, or an empty text when cancelled.
     virtual QString openFileDialog(const FileDialogRequest& request) = 0;
     virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
+
+    // The kamoku and tekiyou pickers: the choice lands in s.KamokuItem, which stays empty on a
+    // cancel. The date picker writes s.Calymd and s.CalSeireki and returns mrOk, or mrCancel.
+    virtual int showKamokuPicker(MainState&) { return ModalResult::mrCancel; }
+    virtual int showTekiyouPicker(MainState&) { return ModalResult::mrCancel; }
+    virtual int showDatePicker(MainState&) { return ModalResult::mrCancel; }
 
     // Shorthand for the most common call: an information message with OK.
     int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }

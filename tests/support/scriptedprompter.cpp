@@ -1,5 +1,7 @@
 #include "tests/support/scriptedprompter.h"
 
+#include "core/mainstate.h"
+
 #include <QTest>
 
 int ScriptedPrompter::ShowMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) {
@@ -42,4 +44,48 @@ QStringList ScriptedPrompter::texts() const {
     for (const Shown& s : m_shown)
         all << s.text;
     return all;
+}
+
+namespace {
+
+int pickRow(std::deque<int>& picks, PickerList& list, QString& item, const char* what) {
+    if (picks.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected picker: ") + QLatin1String(what)), __FILE__, __LINE__);
+        return ModalResult::mrCancel;
+    }
+    const int row = picks.front();
+    picks.pop_front();
+    if (row == 0)
+        return ModalResult::mrCancel;
+    list.selected = row;
+    item = list.item(row);
+    return ModalResult::mrOk;
+}
+
+} // namespace
+
+int ScriptedPrompter::showKamokuPicker(MainState& s) {
+    m_pickersShown << QStringLiteral("kamoku");
+    return pickRow(m_kamokuPicks, s.kamokuPicker, s.KamokuItem, "kamoku");
+}
+
+int ScriptedPrompter::showTekiyouPicker(MainState& s) {
+    m_pickersShown << QStringLiteral("tekiyou");
+    return pickRow(m_tekiyouPicks, s.tekiyouPicker, s.KamokuItem, "tekiyou");
+}
+
+int ScriptedPrompter::showDatePicker(MainState& s) {
+    m_pickersShown << QStringLiteral("date");
+    if (m_datePicks.empty()) {
+        QTest::qFail("unexpected date picker", __FILE__, __LINE__);
+        return ModalResult::mrCancel;
+    }
+    const auto [calymd, seireki] = m_datePicks.front();
+    m_datePicks.pop_front();
+    if (calymd.isEmpty())
+        return ModalResult::mrCancel;
+    s.Calymd = calymd;
+    s.CalSeireki = seireki;
+    s.sheetModified = true;
+    return ModalResult::mrOk;
 }

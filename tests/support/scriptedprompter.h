@@ -22,6 +22,18 @@ public:
     // Queues the path returned by the next file dialog (empty = cancelled).
     void choosePath(const QString& path) { m_paths.push_back(path); }
 
+    // Queues the row chosen in the next kamoku or tekiyou picker (0 = cancelled).
+    void pickKamoku(int row) { m_kamokuPicks.push_back(row); }
+    void pickTekiyou(int row) { m_tekiyouPicks.push_back(row); }
+    // Queues the next date picker's result (an empty Calymd = cancelled).
+    void pickDate(const QString& calymd, const QString& calSeireki) { m_datePicks.push_back({calymd, calSeireki}); }
+
+    int showKamokuPicker(MainState& s) override;
+    int showTekiyouPicker(MainState& s) override;
+    int showDatePicker(MainState& s) override;
+    // Names of the pickers shown, in order ("kamoku", "tekiyou", "date").
+    const QStringList& pickersShown() const { return m_pickersShown; }
+
     int ShowMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) override;
     QString openFileDialog(const FileDialogRequest& request) override;
     QString saveFileDialog(const FileDialogRequest& request) override;
@@ -30,11 +42,18 @@ public:
     const std::vector<Shown>& shown() const { return m_shown; }
     const std::vector<FileDialogRequest>& dialogs() const { return m_dialogs; }
     void clear() { m_shown.clear(); m_dialogs.clear(); }
-    bool allAnswersUsed() const { return m_answers.empty() && m_paths.empty(); }
+    bool allAnswersUsed() const {
+        return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
+               m_datePicks.empty();
+    }
 
 private:
     std::deque<int> m_answers;
     std::deque<QString> m_paths;
     std::vector<Shown> m_shown;
     std::vector<FileDialogRequest> m_dialogs;
+    std::deque<int> m_kamokuPicks;
+    std::deque<int> m_tekiyouPicks;
+    std::deque<std::pair<QString, QString>> m_datePicks;
+    QStringList m_pickersShown;
 };
