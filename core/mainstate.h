@@ -130,6 +130,7 @@ struct MainState {
     QString PageText;
     EnterDirection enterDirection = EnterDirection::Right;
     bool calenderStart = true; // the date picker has not been shown in this run
+    bool calenderJumpToday = false; // the date picker's next showing goes to today
     bool PopOn = false;
     bool imeOn = false;  // the input method of the current cell
     int GridLine = 0;    // visible sheet row of the last mouse press (places the date picker)

@@ -1,0 +1,56 @@
+#include "dialogs/calenderrules.h"
+
+#include "core/settings.h"
+
+namespace calender {
+
+namespace {
+const QString kHeisei = QStringLiteral("平成");
+const QString kReiwa = QStringLiteral("令和");
+const QString kNen = QStringLiteral("年");
+constexpr int kHeiseiBase = 1988;
+} // namespace
+
+bool eraMode(const ComRec& com) { return !com.optionIs(1, u'0'); }
+
+int newEraBaseOf(const ComRec& com) {
+    bool ok = false;
+    const int year = QString::number(com.jpToday).left(4).toInt(&ok);
+    return (ok ? year : 2019) - 1;
+}
+
+QString todayLabel(const ComRec& com, const QDate& date) {
+    if (!eraMode(com))
+        return QString::number(date.year()) + kNen;
+    return com.jpNengou.left(2) + QString::number(date.year() - com.jpSeireki).rightJustified(2, u'0') + kNen;
+}
+
+QString yearLabel(const ComRec& com, const QDate& date) {
+    if (!eraMode(com))
+        return QString::number(date.year()) + kNen;
+    const int ymd = date.year() * 10000 + date.month() * 100 + date.day();
+    if (ymd < com.jpToday)
+        return kHeisei + QString::number(date.year() - kHeiseiBase) + kNen;
+    const QString era = com.jpNengou == kHeisei ? kReiwa : com.jpNengou;
+    return era + QString::number(date.year() - newEraBaseOf(com)) + kNen;
+}
+
+QDate stepMonth(const QDate& date, int months) {
+    const QDate first = QDate(date.year(), date.month(), 1).addMonths(months);
+    return QDate(first.year(), first.month(), std::min(date.day(), first.daysInMonth()));
+}
+
+QDate withMonth(const QDate& date, int month) { return stepMonth(date, month - date.month()); }
+
+Picked pick(const ComRec& com, const QString& label, const QDate& date) {
+    QString year = label;
+    year.remove(kNen);
+    if (eraMode(com))
+        year = year.mid(2, 2);
+    if (year.size() < 2)
+        year.prepend(u'0');
+    const QString mmdd = date.toString(QStringLiteral("MMdd"));
+    return {year + mmdd, date.toString(QStringLiteral("yyyyMMdd"))};
+}
+
+} // namespace calender
