@@ -129,6 +129,7 @@ struct MainState {
     QString ColCopyText = QString(14, u' ');
     QString PageText;
     EnterDirection enterDirection = EnterDirection::Right;
+    int pageRows = 25; // sheet rows per printed page: the page text and the page marks
     bool calenderStart = true; // the date picker has not been shown in this run
     bool calenderJumpToday = false; // the date picker's next showing goes to today
     bool PopOn = false;
