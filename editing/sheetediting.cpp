@@ -58,8 +58,13 @@ void enterRight(MainState& s) {
     }
     if (s.kno < Col::Outkin)
         return;
-    if (s.lno == 1 && s.kno == Col::Zan)
+    if (s.lno == 1 && s.kno == Col::Zan) {
+        // The opening balance changes no total: the changes of the last amount commit must not
+        // be added to the grand totals a second time.
+        s.nyukin = 0;
+        s.syukin = 0;
         NoteKeisan(s, Sender::ExtGrid1, false, true);
+    }
     if (s.lno == s.sheet.rowCount() - 2)
         rows::AddLineClick(s);
     const int row = s.lno < s.maxl - 1 ? s.lno + 1 : s.lno;
