@@ -97,8 +97,10 @@ TCalenderDlg::TCalenderDlg(MainState& s, QWidget* parent)
     layout->addLayout(bar);
     layout->addWidget(MonthlyCalendar1);
 
-    connect(NewButton, &QToolButton::clicked, this, [this] { goToMonth(calender::stepMonth(MonthlyCalendar1->selectedDate(), 1)); });
-    connect(OldButton, &QToolButton::clicked, this, [this] { goToMonth(calender::stepMonth(MonthlyCalendar1->selectedDate(), -1)); });
+    connect(NewButton, &QToolButton::clicked, this,
+            [this] { goToMonth(calender::stepMonth(MonthlyCalendar1->selectedDate(), 1)); });
+    connect(OldButton, &QToolButton::clicked, this,
+            [this] { goToMonth(calender::stepMonth(MonthlyCalendar1->selectedDate(), -1)); });
     connect(Edit1, &QLineEdit::textEdited, this, &TCalenderDlg::monthTyped);
     connect(MonthlyCalendar1, &QCalendarWidget::clicked, this, &TCalenderDlg::dayPicked);
     connect(MonthlyCalendar1, &QCalendarWidget::activated, this, &TCalenderDlg::dayPicked);
@@ -107,7 +109,8 @@ TCalenderDlg::TCalenderDlg(MainState& s, QWidget* parent)
     if (auto* view = MonthlyCalendar1->findChild<QAbstractItemView*>())
         view->viewport()->installEventFilter(this);
 
-    move(150, std::max(0, std::min(s.GridLine * s.sheet.rowHeight(), (parent ? parent->height() : 600) - sizeHint().height())));
+    move(150, std::max(0, std::min(s.GridLine * s.sheet.rowHeight(),
+                                   (parent ? parent->height() : 600) - sizeHint().height())));
     goToMonth(s.clock.today());
 }
 

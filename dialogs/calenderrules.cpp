@@ -11,7 +11,9 @@ const QString kNen = QStringLiteral("年");
 constexpr int kHeiseiBase = 1988;
 } // namespace
 
-bool eraMode(const ComRec& com) { return !com.optionIs(1, u'0'); }
+bool eraMode(const ComRec& com) {
+    return !com.optionIs(1, u'0');
+}
 
 int newEraBaseOf(const ComRec& com) {
     bool ok = false;
@@ -40,7 +42,9 @@ QDate stepMonth(const QDate& date, int months) {
     return QDate(first.year(), first.month(), std::min(date.day(), first.daysInMonth()));
 }
 
-QDate withMonth(const QDate& date, int month) { return stepMonth(date, month - date.month()); }
+QDate withMonth(const QDate& date, int month) {
+    return stepMonth(date, month - date.month());
+}
 
 Picked pick(const ComRec& com, const QString& label, const QDate& date) {
     QString year = label;

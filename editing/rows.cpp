@@ -14,7 +14,9 @@ void SpaceLine(MainState& s, int r) {
     s.sheet.set(r, Col::Code, QStringLiteral(" "));
 }
 
-void CopyLine(MainState& s, int target, int source) { s.sheet.row(target) = s.sheet.row(source); }
+void CopyLine(MainState& s, int target, int source) {
+    s.sheet.row(target) = s.sheet.row(source);
+}
 
 bool AddLineClick(MainState& s) {
     if (s.maxl >= kMaxRows) {

@@ -16,13 +16,19 @@ namespace {
 constexpr int kLastCol = Col::Seireki;
 constexpr int kEnterKey = 13; // the key code the date completion expects for Enter
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-bool isNavigation(int key) {
-    return isEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Right ||
-           key == Qt::Key_Up || key == Qt::Key_Down;
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
-bool isAmountCol(int col) { return col == Col::Inkin || col == Col::Outkin; }
-int lastRow(const MainState& s) { return s.sheet.rowCount() - 1; }
+bool isNavigation(int key) {
+    return isEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+           key == Qt::Key_Down;
+}
+bool isAmountCol(int col) {
+    return col == Col::Inkin || col == Col::Outkin;
+}
+int lastRow(const MainState& s) {
+    return s.sheet.rowCount() - 1;
+}
 
 // The decimal key of the numeric keypad (a full stop or, on some layouts, a comma).
 bool isKeypadDecimal(int key, Qt::KeyboardModifiers modifiers) {
@@ -190,9 +196,13 @@ void setColumnShown(MainState& s, int col, bool shown, int width) {
 
 } // namespace
 
-int pageOfRow(int row, int pageRows) { return (row - 2) / (pageRows - 1) + 1; }
+int pageOfRow(int row, int pageRows) {
+    return (row - 2) / (pageRows - 1) + 1;
+}
 
-bool isPageEndRow(int row, int pageRows) { return row > 1 && pageRows > 1 && (row - 1) % (pageRows - 1) == 0; }
+bool isPageEndRow(int row, int pageRows) {
+    return row > 1 && pageRows > 1 && (row - 1) % (pageRows - 1) == 0;
+}
 
 bool ExtGrid1KeyDown(MainState& s, int key, Qt::KeyboardModifiers modifiers, bool insertMode) {
     s.TimeOver = 0;
@@ -323,8 +333,8 @@ MousePress ExtGrid1MouseDown(MainState& s, Qt::MouseButton button, int row, int 
 void ExtGrid1MouseUp(MainState& s, Qt::MouseButton button) {
     if (button == Qt::RightButton)
         return;
-    const std::array<int, 8> stored{s.com.ymdWd,  s.com.kamokuWd, s.com.tekiyouWd, s.com.inkinWd,
-                                    s.com.outkinWd, s.com.zanWd,   s.com.markWd,    s.com.seirekiWd};
+    const std::array<int, 8> stored{s.com.ymdWd,    s.com.kamokuWd, s.com.tekiyouWd, s.com.inkinWd,
+                                    s.com.outkinWd, s.com.zanWd,    s.com.markWd,    s.com.seirekiWd};
     for (int c = Col::Ymd; c <= kLastCol; ++c) {
         if (s.sheet.colWidth(c) != stored[std::size_t(c - 1)]) {
             ColumnWidthChanged(s, c);
@@ -342,7 +352,9 @@ void ExtGrid1DblClick(MainState& s) {
         ListPopup(s);
 }
 
-void ExtGrid1MouseMove(MainState& s) { s.TimeOver = 0; }
+void ExtGrid1MouseMove(MainState& s) {
+    s.TimeOver = 0;
+}
 
 void ListPopup(MainState& s) {
     switch (s.kno) {
@@ -397,11 +409,17 @@ void CalenderClick(MainState& s) {
     FinishDateCell(s, kEnterKey, s.lno);
 }
 
-void EnterRightClick(MainState& s, EnterDirection direction) { s.enterDirection = direction; }
+void EnterRightClick(MainState& s, EnterDirection direction) {
+    s.enterDirection = direction;
+}
 
-void ffJumpClick(MainState& s) { enterCell(s, 1, s.kno); }
+void ffJumpClick(MainState& s) {
+    enterCell(s, 1, s.kno);
+}
 
-void eeJumpClick(MainState& s) { enterCell(s, s.maxl, s.kno); }
+void eeJumpClick(MainState& s) {
+    enterCell(s, s.maxl, s.kno);
+}
 
 void GridStyleBoxChange(MainState& s, int index) {
     if (index < 0 || index > 2)
@@ -434,8 +452,8 @@ void ColumnWidthChanged(MainState& s, int c) {
     // Widths are stored per column; a numeric column is regrouped for its new width.
     if (s.sheet.colWidth(c) < 1)
         return;
-    std::array<int*, 8> stored{&s.com.ymdWd,  &s.com.kamokuWd, &s.com.tekiyouWd, &s.com.inkinWd,
-                               &s.com.outkinWd, &s.com.zanWd,   &s.com.markWd,    &s.com.seirekiWd};
+    std::array<int*, 8> stored{&s.com.ymdWd,    &s.com.kamokuWd, &s.com.tekiyouWd, &s.com.inkinWd,
+                               &s.com.outkinWd, &s.com.zanWd,    &s.com.markWd,    &s.com.seirekiWd};
     *stored[std::size_t(c - 1)] = s.sheet.colWidth(c);
     NoteKeisan(s, Sender::ExtGrid1, false, false);
 }

@@ -7,7 +7,9 @@ namespace listfiles {
 
 namespace {
 
-bool isBlankOrControl(QChar c) { return c.unicode() <= u' '; }
+bool isBlankOrControl(QChar c) {
+    return c.unicode() <= u' ';
+}
 
 bool needsQuotes(const QString& field) {
     for (QChar c : field) {
@@ -84,7 +86,9 @@ QString joinCommaText(const QStringList& fields) {
     return out.join(u',');
 }
 
-QString rowNumberText(int row) { return QString::number(row).rightJustified(5, u' '); }
+QString rowNumberText(int row) {
+    return QString::number(row).rightJustified(5, u' ');
+}
 
 ReadResult readListFile(const QString& path, bool upgradeFlags) {
     ReadResult result;

@@ -36,8 +36,8 @@ constexpr int kTekiyouDefaultHeight = 487;
 } // namespace
 
 TListPickerForm::TListPickerForm(MainState& s, ListKind kind, QWidget* parent)
-    : QDialog(parent), m_state(s), m_kind(kind), StringGrid1(new QTableWidget(this)),
-      StaticText1(new QLabel(this)), OkButton1(new QPushButton(QStringLiteral("OK"), this)),
+    : QDialog(parent), m_state(s), m_kind(kind), StringGrid1(new QTableWidget(this)), StaticText1(new QLabel(this)),
+      OkButton1(new QPushButton(QStringLiteral("OK"), this)),
       Button2(new QPushButton(QStringLiteral("キャンセル"), this)) {
     setModal(true);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -75,7 +75,9 @@ TListPickerForm::TListPickerForm(MainState& s, ListKind kind, QWidget* parent)
                s.com.tekHeight > 0 ? s.com.tekHeight : kTekiyouDefaultHeight);
 }
 
-void TListPickerForm::writeTitles() { StringGrid1->setHorizontalHeaderLabels(layoutOf(m_kind).titles); }
+void TListPickerForm::writeTitles() {
+    StringGrid1->setHorizontalHeaderLabels(layoutOf(m_kind).titles);
+}
 
 bool TListPickerForm::FileOpen() {
     StringGrid1->setFont(m_state.sheet.font());
@@ -112,7 +114,9 @@ void TListPickerForm::fillGrid() {
     StringGrid1->scrollTo(StringGrid1->model()->index(top - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
-int TListPickerForm::showPicker() { return exec(); }
+int TListPickerForm::showPicker() {
+    return exec();
+}
 
 void TListPickerForm::setVisible(bool visible) {
     if (!visible || isVisible()) {

@@ -79,7 +79,8 @@ PickerLoad loadPicker(MainState& s, ListKind kind) {
     PickerList& list = kamoku ? s.kamokuPicker : s.tekiyouPicker;
     showRows(list, read.rows, kind);
     load.loaded = true;
-    load.caption = (kamoku ? listmsg::kamokuCaption : listmsg::tekiyouCaption) + u'（' + QFileInfo(path).fileName() + u'）';
+    load.caption =
+        (kamoku ? listmsg::kamokuCaption : listmsg::tekiyouCaption) + u'（' + QFileInfo(path).fileName() + u'）';
     load.maxText = QStringLiteral("Max:") + QString::number(list.rows());
     if (upgrade)
         writeUpgraded(s, path, list);

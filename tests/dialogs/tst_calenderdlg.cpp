@@ -23,9 +23,15 @@ struct Fixture {
     void western() { s.com.setOption(1, u'0'); }
 };
 
-QString label(QDialog& dlg) { return dlg.findChild<QLabel*>(QStringLiteral("Label1"))->text(); }
-QLineEdit* monthBox(QDialog& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
-QCalendarWidget* calendarOf(QDialog& dlg) { return dlg.findChild<QCalendarWidget*>(QStringLiteral("MonthlyCalendar1")); }
+QString label(QDialog& dlg) {
+    return dlg.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+}
+QLineEdit* monthBox(QDialog& dlg) {
+    return dlg.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+}
+QCalendarWidget* calendarOf(QDialog& dlg) {
+    return dlg.findChild<QCalendarWidget*>(QStringLiteral("MonthlyCalendar1"));
+}
 
 // Clicks a day of the month shown, the way a user does.
 void clickDay(QDialog& dlg, int day) {

@@ -148,13 +148,20 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("kamoku 3") << 2 << "3" << "会費";
-        QTest::newRow("kamoku 0 stays") << 2 << "0" << "0";
-        QTest::newRow("kamoku beyond the list stays") << 2 << "99" << "99";
-        QTest::newRow("kamoku full-width digit") << 2 << "３" << "会費";
-        QTest::newRow("kamoku text stays") << 2 << "雑費" << "雑費";
-        QTest::newRow("tekiyou full-width digit") << 3 << "２" << "会費収入";
-        QTest::newRow("tekiyou beyond the list stays") << 3 << "3" << "3";
+        QTest::newRow("kamoku 3") << 2 << "3"
+                                  << "会費";
+        QTest::newRow("kamoku 0 stays") << 2 << "0"
+                                        << "0";
+        QTest::newRow("kamoku beyond the list stays") << 2 << "99"
+                                                      << "99";
+        QTest::newRow("kamoku full-width digit") << 2 << "３"
+                                                 << "会費";
+        QTest::newRow("kamoku text stays") << 2 << "雑費"
+                                           << "雑費";
+        QTest::newRow("tekiyou full-width digit") << 3 << "２"
+                                                  << "会費収入";
+        QTest::newRow("tekiyou beyond the list stays") << 3 << "3"
+                                                       << "3";
     }
     void numberLookUp() {
         QFETCH(int, col);
@@ -171,16 +178,26 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("date digits") << 1 << "0503" << "0503";
-        QTest::newRow("date with dots unchecked") << 1 << "08.0" << "08.0";
-        QTest::newRow("date leading zeros") << 1 << "000" << "000";
-        QTest::newRow("date letters") << 1 << "a" << "";
-        QTest::newRow("amount with separators") << 4 << "12,000" << "12,000";
-        QTest::newRow("amount lone minus") << 5 << "-" << "";
-        QTest::newRow("amount zero") << 4 << "0" << "";
-        QTest::newRow("amount beyond 32 bits") << 4 << "3,000,000,000" << "";
-        QTest::newRow("negative amount") << 5 << "-500" << "-500";
-        QTest::newRow("tekiyou unchecked") << 3 << "0" << "0";
+        QTest::newRow("date digits") << 1 << "0503"
+                                     << "0503";
+        QTest::newRow("date with dots unchecked") << 1 << "08.0"
+                                                  << "08.0";
+        QTest::newRow("date leading zeros") << 1 << "000"
+                                            << "000";
+        QTest::newRow("date letters") << 1 << "a"
+                                      << "";
+        QTest::newRow("amount with separators") << 4 << "12,000"
+                                                << "12,000";
+        QTest::newRow("amount lone minus") << 5 << "-"
+                                           << "";
+        QTest::newRow("amount zero") << 4 << "0"
+                                     << "";
+        QTest::newRow("amount beyond 32 bits") << 4 << "3,000,000,000"
+                                               << "";
+        QTest::newRow("negative amount") << 5 << "-500"
+                                         << "-500";
+        QTest::newRow("tekiyou unchecked") << 3 << "0"
+                                           << "0";
     }
     void editTextCheck() {
         QFETCH(int, col);
@@ -232,7 +249,8 @@ private slots:
         b.at(1, Col::Inkin);
         b.s.sheet.set(1, Col::Inkin, QStringLiteral("100"));
         b.at(2, Col::Inkin);
-        QCOMPARE(b.prompter.texts(), QStringList{"現在の設定では入力できません。\r「設定．．．オプション．．．設定１．．．前月繰越金額」を自動表示に変更して下さい。"});
+        QCOMPARE(b.prompter.texts(), QStringList{"現在の設定では入力できません。\r「設定．．．オプション．．．設定１．"
+                                                 "．．前月繰越金額」を自動表示に変更して下さい。"});
         QCOMPARE(b.s.sheet.at(1, Col::Inkin), QString());
     }
 
@@ -375,7 +393,8 @@ private slots:
         QCOMPARE(b.cell(), QPoint(2, 1));
         b.s.sheetModified = false;
         markShowClick(b.s);
-        QCOMPARE(b.prompter.texts(), QStringList{"初心者の方はマークを表示してご利用下さい。トラブルを防ぐことができます。"});
+        QCOMPARE(b.prompter.texts(),
+                 QStringList{"初心者の方はマークを表示してご利用下さい。トラブルを防ぐことができます。"});
         QCOMPARE(b.s.sheet.colWidth(Col::Code), -1);
         QCOMPARE(b.s.com.markWd, -1);
         QCOMPARE(b.s.com.option(20), QChar(u'1'));
@@ -384,7 +403,8 @@ private slots:
         QCOMPARE(b.s.sheet.colWidth(Col::Code), 60);
         QCOMPARE(b.s.com.option(20), QChar(u'0'));
         seirekiShowClick(b.s);
-        QCOMPARE(b.prompter.texts().last(), QStringLiteral("初心者の方は西暦符号を表示してご利用下さい。トラブルを防ぐことができます。"));
+        QCOMPARE(b.prompter.texts().last(),
+                 QStringLiteral("初心者の方は西暦符号を表示してご利用下さい。トラブルを防ぐことができます。"));
         QCOMPARE(b.s.com.seirekiWd, -1);
         GridStyleBoxChange(b.s, 2);
         QCOMPARE(b.s.com.option(19), QChar(u'2'));

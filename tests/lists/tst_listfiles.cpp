@@ -10,7 +10,9 @@ using namespace listfiles;
 
 namespace {
 
-QByteArray sjis(const QString& text) { return codec::encode(text).bytes; }
+QByteArray sjis(const QString& text) {
+    return codec::encode(text).bytes;
+}
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -36,8 +36,12 @@ struct Fixture {
     }
 };
 
-QTableWidget* gridOf(QDialog& form) { return form.findChild<QTableWidget*>(QStringLiteral("StringGrid1")); }
-QString maxOf(QDialog& form) { return form.findChild<QLabel*>(QStringLiteral("StaticText1"))->text(); }
+QTableWidget* gridOf(QDialog& form) {
+    return form.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+}
+QString maxOf(QDialog& form) {
+    return form.findChild<QLabel*>(QStringLiteral("StaticText1"))->text();
+}
 
 void pressRow(QDialog& form, int row, Qt::MouseButton button = Qt::LeftButton) {
     QTableWidget* grid = gridOf(form);
@@ -140,8 +144,10 @@ private slots:
         form.reject();
         QFile::remove(f.codePath("Kamoku.kmd"));
         form.show();
-        QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral(
-            "科目ファイル名が異常です。\r《設定．．．出納帳名の設定．．．使用ファイル名》を確認して下さい。")});
+        QCOMPARE(
+            f.prompter.texts(),
+            QStringList{QStringLiteral(
+                "科目ファイル名が異常です。\r《設定．．．出納帳名の設定．．．使用ファイル名》を確認して下さい。")});
         QCOMPARE(gridOf(form)->rowCount(), 1);
         QCOMPARE(f.s.kamokuPicker.item(1), QStringLiteral("現金"));
         form.reject();
