@@ -149,12 +149,11 @@ bool readEraAndPickers(LineCursor& c, ComRec& com) {
 // has them whatever its version says (a new file is written with version 0).
 bool readWindows(LineCursor& c, ComRec& com, bool fullLength) {
     const bool hasMainWindow = com.gVersion > 279 || fullLength;
-    if (hasMainWindow && !(c.integer(com.mainLeft) && c.integer(com.mainTop) && c.integer(com.mainWidth) &&
-                           c.integer(com.mainHeight)))
+    if (hasMainWindow &&
+        !(c.integer(com.mainLeft) && c.integer(com.mainTop) && c.integer(com.mainWidth) && c.integer(com.mainHeight)))
         return false;
-    if (!(c.integer(com.markWd) && c.integer(com.seirekiWd) && c.integer(com.jpToday) &&
-          c.integer(com.PrintFormLeft) && c.integer(com.PrintFormTop) && c.integer(com.PrintFormWidth) &&
-          c.integer(com.PrintFormHeight)))
+    if (!(c.integer(com.markWd) && c.integer(com.seirekiWd) && c.integer(com.jpToday) && c.integer(com.PrintFormLeft) &&
+          c.integer(com.PrintFormTop) && c.integer(com.PrintFormWidth) && c.integer(com.PrintFormHeight)))
         return false;
     if (com.PrintFormWidth < 100) {
         com.PrintFormLeft = 50;
@@ -190,17 +189,21 @@ bool readNote(LineCursor& c, NoteRecord& note) {
     if (!(c.integer(note.useNameFlg) && c.integer(note.dmyNote1) && c.integer(note.dmyNote2) &&
           c.integer(note.dmyNote3)))
         return false;
-    for (QString* field : {&note.TitleName, &note.NoTxt, &note.ymdTxt, &note.kamokuTxt, &note.tekiyouTxt,
-                           &note.inkinTxt, &note.outkinTxt, &note.zanTxt, &note.useKamoku, &note.useTekiyou,
-                           &note.dmyTxt3})
+    for (QString* field :
+         {&note.TitleName, &note.NoTxt, &note.ymdTxt, &note.kamokuTxt, &note.tekiyouTxt, &note.inkinTxt,
+          &note.outkinTxt, &note.zanTxt, &note.useKamoku, &note.useTekiyou, &note.dmyTxt3})
         c.text(*field);
     return true;
 }
 
-QString optionLine(const QString& option) { return option.leftJustified(kOptionLength, u'0'); }
+QString optionLine(const QString& option) {
+    return option.leftJustified(kOptionLength, u'0');
+}
 
 // A real line read from the file goes back unchanged; anything else is written as a real of 0.
-QString realLine(const QString& stored) { return isRealText(stored) ? stored : RealLine(0); }
+QString realLine(const QString& stored) {
+    return isRealText(stored) ? stored : RealLine(0);
+}
 
 // A line break inside a value would shift every following line of the file.
 QStringList oneValuePerLine(QStringList lines) {
@@ -229,9 +232,13 @@ bool needsDefaults(const QString& path) {
 
 } // namespace
 
-QString CashComPath(const QString& dataRootDir) { return underRoot(dataRootDir, QStringLiteral("CashCom.ini")); }
+QString CashComPath(const QString& dataRootDir) {
+    return underRoot(dataRootDir, QStringLiteral("CashCom.ini"));
+}
 
-QString NoteComPath(const QString& dataRootDir) { return underRoot(dataRootDir, QStringLiteral("NoteCom.ini")); }
+QString NoteComPath(const QString& dataRootDir) {
+    return underRoot(dataRootDir, QStringLiteral("NoteCom.ini"));
+}
 
 ComRec DefaultComRec(const QString& dataRootDir, const QFont& windowFont) {
     ComRec com;
@@ -271,21 +278,26 @@ QString RealLine(double value) {
 
 QStringList CashComLines(const ComRec& com) {
     const auto n = [](int value) { return QString::number(value); };
-    QStringList lines{n(com.ymdWd),   n(com.kamokuWd), n(com.tekiyouWd), n(com.inkinWd),
-                      n(com.outkinWd), n(com.zanWd),   n(com.StartRow),  n(com.xMove1),
-                      n(com.yMove1),  n(com.xMove2),   n(com.yMove2),    n(com.gVersion),
-                      realLine(com.dmyCur), optionLine(com.ComList), com.PathName, com.DataDir,
-                      com.PaperName, com.reserved18, com.CodeDir, com.KamokuName,
-                      com.TekiyouName, com.dmyStr4, com.dmyStr5};
+    QStringList lines{n(com.ymdWd),         n(com.kamokuWd),
+                      n(com.tekiyouWd),     n(com.inkinWd),
+                      n(com.outkinWd),      n(com.zanWd),
+                      n(com.StartRow),      n(com.xMove1),
+                      n(com.yMove1),        n(com.xMove2),
+                      n(com.yMove2),        n(com.gVersion),
+                      realLine(com.dmyCur), optionLine(com.ComList),
+                      com.PathName,         com.DataDir,
+                      com.PaperName,        com.reserved18,
+                      com.CodeDir,          com.KamokuName,
+                      com.TekiyouName,      com.dmyStr4,
+                      com.dmyStr5};
     for (const QString& slot : com.BfileName)
         lines << slot;
     lines << n(com.CellPixels) << com.FoName << n(com.FoSize) << n(com.FoStyle) << n(com.FoColor) << n(com.bakTime)
-          << realLine(com.dmyfont) << optionLine(com.ShowList) << n(com.hintTime) << com.jpNengou
-          << n(com.jpSeireki);
-    for (int value : {com.kmkLeft, com.kmkTop, com.kmkWidth, com.kmkHeight, com.tekLeft, com.tekTop, com.tekWidth,
-                      com.tekHeight, com.mainLeft, com.mainTop, com.mainWidth, com.mainHeight, com.markWd,
-                      com.seirekiWd, com.jpToday, com.PrintFormLeft, com.PrintFormTop, com.PrintFormWidth,
-                      com.PrintFormHeight})
+          << realLine(com.dmyfont) << optionLine(com.ShowList) << n(com.hintTime) << com.jpNengou << n(com.jpSeireki);
+    for (int value :
+         {com.kmkLeft, com.kmkTop, com.kmkWidth, com.kmkHeight, com.tekLeft, com.tekTop, com.tekWidth, com.tekHeight,
+          com.mainLeft, com.mainTop, com.mainWidth, com.mainHeight, com.markWd, com.seirekiWd, com.jpToday,
+          com.PrintFormLeft, com.PrintFormTop, com.PrintFormWidth, com.PrintFormHeight})
         lines << n(value);
     return lines;
 }
@@ -354,6 +366,5 @@ bool ReadNoteCom(NoteTable& notes, const QString& dataRootDir, Prompter& prompte
 }
 
 bool WriteNoteCom(const NoteTable& notes, const QString& dataRootDir, Prompter& prompter) {
-    return writeSettingsFile(NoteComPath(dataRootDir), NoteComLines(notes), settingsmsg::noteWriteFailed(),
-                             prompter);
+    return writeSettingsFile(NoteComPath(dataRootDir), NoteComLines(notes), settingsmsg::noteWriteFailed(), prompter);
 }

@@ -13,6 +13,7 @@
 
 namespace {
 
+// clang-format off
 // A CashCom.ini as the current version writes it, every value different from the defaults.
 QStringList currentCashCom() {
     return {
@@ -32,6 +33,7 @@ QStringList currentCashCom() {
         "45", "95", "20190501", "5", "6", "990", "810",     // 51-57
     };
 }
+// clang-format on
 
 // The same settings as version 2.70 wrote them: no main window lines.
 QStringList oldCashCom() {
@@ -53,6 +55,7 @@ QStringList edited(QStringList lines, const QStringList& edits) {
     return lines;
 }
 
+// clang-format off
 QString fieldOf(const ComRec& c, const QString& name) {
     static const QHash<QString, std::function<QString(const ComRec&)>> fields{
         {"ymdWd", [](const ComRec& r) { return QString::number(r.ymdWd); }},
@@ -80,6 +83,7 @@ QString fieldOf(const ComRec& c, const QString& name) {
         {"jpToday", [](const ComRec& r) { return QString::number(r.jpToday); }},
         {"preview", [](const ComRec& r) { return QStringLiteral("%1,%2,%3,%4").arg(r.PrintFormLeft).arg(r.PrintFormTop).arg(r.PrintFormWidth).arg(r.PrintFormHeight); }},
     };
+    // clang-format on
     const auto it = fields.find(name);
     return it == fields.end() ? QStringLiteral("<unknown field %1>").arg(name) : (*it)(c);
 }
@@ -120,16 +124,69 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 QStringList expectedNewCashCom(const QString& root) {
     const QString zero = QStringLiteral(" 0.00000000000000E+0000");
-    return QStringList{"91", "92", "230", "90", "90", "90", "1", "0", "0", "0", "0", "0", zero,
-                       "11000000000000200020000000000", "", native(root + "/CashBox"), "A4", "",
-                       native(root + "/CashCode"), "", "", "", "", "", "", "", "",
-                       "0", "Window Sans", "10", "0", "0", "20", zero, "00000000000000000000000000000",
-                       "15", "令和", "2018", "0", "0", "268", "487", "0", "0", "0", "0", "0", "0", "0", "0",
-                       "40", "90", "20190501", "1", "1", "980", "800"};
+    return QStringList{"91",
+                       "92",
+                       "230",
+                       "90",
+                       "90",
+                       "90",
+                       "1",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       zero,
+                       "11000000000000200020000000000",
+                       "",
+                       native(root + "/CashBox"),
+                       "A4",
+                       "",
+                       native(root + "/CashCode"),
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "0",
+                       "Window Sans",
+                       "10",
+                       "0",
+                       "0",
+                       "20",
+                       zero,
+                       "00000000000000000000000000000",
+                       "15",
+                       "令和",
+                       "2018",
+                       "0",
+                       "0",
+                       "268",
+                       "487",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "40",
+                       "90",
+                       "20190501",
+                       "1",
+                       "1",
+                       "980",
+                       "800"};
 }
 
 } // namespace
@@ -209,8 +266,8 @@ private slots:
         const QStringList none;
         QTest::newRow("平成 base year") << false << QStringList{"37=平成", "38=1988"}
                                         << QStringList{"jpNengou=令和", "jpSeireki=2018"};
-        QTest::newRow("other base year kept") << false << QStringList{"37=平成", "38=1990"}
-                                              << QStringList{"jpNengou=平成", "jpSeireki=1990"};
+        QTest::newRow("other base year kept")
+            << false << QStringList{"37=平成", "38=1990"} << QStringList{"jpNengou=平成", "jpSeireki=1990"};
         QTest::newRow("start guide below 5 s") << false << QStringList{"36=4"} << QStringList{"hintTime=15"};
         QTest::newRow("start guide 5 s kept") << false << QStringList{"36=5"} << QStringList{"hintTime=5"};
         QTest::newRow("no font stored yet")
@@ -218,17 +275,14 @@ private slots:
             << QStringList{"FoName=Window Sans", "FoSize=10", "FoStyle=0", "FoColor=0", "bakTime=20"};
         QTest::newRow("empty ShowList") << false << QStringList{"35="}
                                         << QStringList{"ShowList=00000000000000000000000000000"};
-        QTest::newRow("option line cut at 30")
-            << false << QStringList{"14=123456789012345678901234567890123"}
-            << QStringList{"ComList=123456789012345678901234567890"};
-        QTest::newRow("narrow preview window") << false << QStringList{"56=99"}
-                                               << QStringList{"preview=50,50,980,800"};
-        QTest::newRow("preview width 100 kept") << false << QStringList{"56=100"}
-                                                << QStringList{"preview=5,6,100,810"};
-        QTest::newRow("new era day missing") << false << QStringList{"53=0"}
-                                             << QStringList{"markWd=40", "seirekiWd=90", "jpToday=20190501"};
-        QTest::newRow("new era day too early") << false << QStringList{"53=20190430"}
-                                               << QStringList{"markWd=40", "seirekiWd=90", "jpToday=20190501"};
+        QTest::newRow("option line cut at 30") << false << QStringList{"14=123456789012345678901234567890123"}
+                                               << QStringList{"ComList=123456789012345678901234567890"};
+        QTest::newRow("narrow preview window") << false << QStringList{"56=99"} << QStringList{"preview=50,50,980,800"};
+        QTest::newRow("preview width 100 kept") << false << QStringList{"56=100"} << QStringList{"preview=5,6,100,810"};
+        QTest::newRow("new era day missing")
+            << false << QStringList{"53=0"} << QStringList{"markWd=40", "seirekiWd=90", "jpToday=20190501"};
+        QTest::newRow("new era day too early")
+            << false << QStringList{"53=20190430"} << QStringList{"markWd=40", "seirekiWd=90", "jpToday=20190501"};
         QTest::newRow("blanks and sign around a number") << false << QStringList{"8= -7 "} << QStringList{"xMove1=-7"};
         QTest::newRow("emptied number line reads 0") << false << QStringList{"9="} << QStringList{"yMove1=0"};
         QTest::newRow("version 2.38") << true << QStringList{"12=238", "37=平成", "38=1990"}
@@ -239,11 +293,10 @@ private slots:
                                                      "jpSeireki=2018"};
         QTest::newRow("version 2.46") << true << QStringList{"12=246", "37=平成", "38=1990"}
                                       << QStringList{"jpNengou=平成", "jpSeireki=1990", "main=0,0,0,0"};
-        QTest::newRow("version 2.70 in a full-length file") << false << QStringList{"12=270"}
-                                                            << QStringList{"main=0,0,0,0", "markWd=45",
-                                                                           "preview=5,6,990,810"};
-        QTest::newRow("version 2.80 reads main window") << false << QStringList{"12=280"}
-                                                        << QStringList{"main=12,22,800,600", "markWd=45"};
+        QTest::newRow("version 2.70 in a full-length file")
+            << false << QStringList{"12=270"} << QStringList{"main=0,0,0,0", "markWd=45", "preview=5,6,990,810"};
+        QTest::newRow("version 2.80 reads main window")
+            << false << QStringList{"12=280"} << QStringList{"main=12,22,800,600", "markWd=45"};
     }
     void repairsOnReading() {
         QFETCH(bool, old);
@@ -277,10 +330,10 @@ private slots:
         QTest::newRow("real that is no number")
             << QStringList{"13=1.5.0"}
             << QStringList{"gVersion=333", "dmyCur= 0.00000000000000E+0000", "ComList=11000000000000200020000000000"};
-        QTest::newRow("row height above 255") << QStringList{"28=256"}
-                                              << QStringList{"BfileName1=/d/a.csv", "CellPixels=0", "FoName=Prev Font"};
-        QTest::newRow("number beyond 32 bits") << QStringList{"30=2147483648"}
-                                               << QStringList{"FoName=ＭＳ ゴシック", "FoSize=7"};
+        QTest::newRow("row height above 255")
+            << QStringList{"28=256"} << QStringList{"BfileName1=/d/a.csv", "CellPixels=0", "FoName=Prev Font"};
+        QTest::newRow("number beyond 32 bits")
+            << QStringList{"30=2147483648"} << QStringList{"FoName=ＭＳ ゴシック", "FoSize=7"};
         QTest::newRow("main window line") << QStringList{"48=x"} << QStringList{"main=12,2,3,4", "markWd=40"};
         // The last line fails: nothing after the read repairs the older values.
         QTest::newRow("last line") << QStringList{"51=30", "53=0", "57=810x"}
@@ -325,10 +378,10 @@ private slots:
         const QStringList texts = m_prompter.texts();
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts.at(0).startsWith(QStringLiteral("コマンドファイルが書き込みできません。\r「CashCom.ini」を書き"
-                                                        "込めませんでした。元のファイルはそのまま残っています。\r")),
+                                                       "込めませんでした。元のファイルはそのまま残っています。\r")),
                  qPrintable(texts.at(0)));
         QVERIFY2(texts.at(1).startsWith(QStringLiteral("出納帳ファイルが書き込みできません。\r「NoteCom.ini」を書き"
-                                                        "込めませんでした。")),
+                                                       "込めませんでした。")),
                  qPrintable(texts.at(1)));
 
         // A missing file that cannot be created still leaves the defaults in memory.
