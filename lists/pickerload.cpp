@@ -2,6 +2,7 @@
 
 #include "core/mainstate.h"
 #include "core/prompter.h"
+#include "core/settingsfile.h"
 #include "lists/listmessages.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ constexpr int kFlagVersion = 221;
 
 QString defaultListPath(const MainState& s, ListKind kind) {
     const QString name = kind == ListKind::Kamoku ? QStringLiteral("Kamoku.kmd") : QStringLiteral("Tekiyou.tkd");
-    return QDir(s.dataRootDir).filePath(QStringLiteral("CashCode/") + name);
+    return QDir::toNativeSeparators(QDir(s.dataRootDir).filePath(QStringLiteral("CashCode/") + name));
 }
 
 NoteRecord& currentNote(MainState& s) {
@@ -56,8 +57,10 @@ QString pickerListPath(MainState& s, ListKind kind) {
         path = kamoku ? note.useKamoku : note.useTekiyou;
     if (path.isEmpty()) {
         path = defaultListPath(s, kind);
-        if (!kamoku)
+        if (!kamoku) {
             note.useTekiyou = path;
+            WriteNoteCom(s.NoteRec, s.dataRootDir, s.prompter);
+        }
     }
     return resolveListPath(path);
 }

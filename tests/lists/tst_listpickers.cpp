@@ -1,4 +1,5 @@
 #include "core/mainstate.h"
+#include "core/settingsfile.h"
 #include "lists/listfiles.h"
 #include "lists/listpickers.h"
 
@@ -164,6 +165,9 @@ private slots:
         tekiyou.show();
         QCOMPARE(f.s.tekiyouPicker.item(1), QStringLiteral("会費"));
         QCOMPARE(f.s.NoteRec[0].useTekiyou, QDir(f.dir.path()).filePath("CashCode/Tekiyou.tkd"));
+        NoteTable stored;
+        QVERIFY(ReadNoteCom(stored, f.dir.path(), f.prompter)); // written at once
+        QCOMPARE(stored[0].useTekiyou, f.s.NoteRec[0].useTekiyou);
         tekiyou.reject();
         TKamokuForm kamoku(f.s);
         kamoku.show();
