@@ -700,13 +700,12 @@ bool FileOpen1Execute(MainState& s, Sender sender) {
     const QString previousPath = s.tempPathName;
     const QString previousName = s.SaveName;
     QString chosen; // the file picked in the dialog
-    s.tempPathName = s.com.PathName;
     if (!s.start) {
         chosen = chooseBook(s, sender, hadChanges, folder);
         if (chosen.isEmpty())
             return false;
-        s.tempPathName = chosen;
     }
+    s.tempPathName = s.start ? s.com.PathName : chosen;
 
     s.SaveName = QFileInfo(s.tempPathName).fileName();
     if (s.SaveName.isEmpty()) {
