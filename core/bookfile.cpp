@@ -24,8 +24,8 @@ namespace msg {
 
 const QString kRestartAdvice = QStringLiteral(
     "再起動しても改善されない場合、　《ファイル．．．バックアップの読込》　でＯＬＤファイルを開いて下さい。");
-const QString kTodayWarning =
-    QStringLiteral("ご注意：　この問題は本日中に解決して下さい。明日になるとバックアップファイル内容も異常となります。");
+const QString kTodayWarning = QStringLiteral(
+    "ご注意：　この問題は本日中に解決して下さい。明日になるとバックアップファイル内容も異常となります。");
 
 QString folderMissing(const QString& folder) {
     return QStringLiteral("フォルダ『") + folder + QStringLiteral("』が見つからないので自動読込ができません。") +
@@ -35,12 +35,15 @@ QString fileMissing(const QString& name) {
     return QStringLiteral("『") + name + QStringLiteral("』が見つからないので自動読込ができません。") +
            QStringLiteral("\r") + QStringLiteral("《ファイル．．．開く》で捜し、手動で読み込んで下さい。");
 }
-QString notABook(const QString& titleName) { return titleName + QStringLiteral("以外が指定されました。読込できません。"); }
+QString notABook(const QString& titleName) {
+    return titleName + QStringLiteral("以外が指定されました。読込できません。");
+}
 const QString kNewFile = QStringLiteral("ファイルを新規に作成します。");
 const QString kAutoBackupShown = QStringLiteral("　これから表示されるファイルは自動バックアップされたものです。");
 const QString kBackupShown = QStringLiteral("　これから表示されるファイルはバックアップされたものです。");
 QString heiseiQuestion(const QString& name) {
-    return QStringLiteral("今、開こうとしている出納帳（") + name + QStringLiteral("）には「平成」のデータが入っていますか？");
+    return QStringLiteral("今、開こうとしている出納帳（") + name +
+           QStringLiteral("）には「平成」のデータが入っていますか？");
 }
 const QString kAmountError = QStringLiteral("ファイル読込時にエラーが発生しました。金額を再確認して下さい。\r"
                                             "または、マシンを再起動してみて下さい。\r\r") +
@@ -63,12 +66,14 @@ QString unreadable(const QString& name, const QString& reason) {
 
 const QString kSaveQuestion = QStringLiteral("内容が変更されています。保存しますか？");
 const QString kRecalcFailed = QStringLiteral("計算異常のため保存できません。マシンを再起動してみて下さい。");
-const QString kSortedNoOverwrite = QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
-const QString kAggregatedNoOverwrite = QStringLiteral("集計表を上書き保存はできません。\r「名前を付けて保存」を行って下さい。");
+const QString kSortedNoOverwrite =
+    QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
+const QString kAggregatedNoOverwrite =
+    QStringLiteral("集計表を上書き保存はできません。\r「名前を付けて保存」を行って下さい。");
 const QString kOverwriteQuestion = QStringLiteral("元の内容に上書きされます。よろしいですか？");
 QString overwriteMissing(const QString& path) {
-    return QStringLiteral("上書きしようとしましたが") + path + QStringLiteral("が見つかりません。") + QStringLiteral("\r") +
-           QStringLiteral("「名前を付けて保存」を実行下さい。");
+    return QStringLiteral("上書きしようとしましたが") + path + QStringLiteral("が見つかりません。") +
+           QStringLiteral("\r") + QStringLiteral("「名前を付けて保存」を実行下さい。");
 }
 const QString kAggregatedSameName = QStringLiteral("これは集計されたデータです。元のファイル名では保存できません。");
 const QString kSortedSameName = QStringLiteral("これは並べ替えられたデータです。元のファイル名では保存できません。");
@@ -81,15 +86,25 @@ constexpr int kHistorySize = 4;
 constexpr int kHistoryPathLimit = 255; // a longer path does not fit a history line of the settings
 constexpr int kDayBackupAge = 3;       // days the book must be newer than its ".old" copy
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
-bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+bool isFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
 
-QString cashBoxDir(const MainState& s) { return QDir(s.dataRootDir).filePath(QStringLiteral("CashBox")); }
+QString cashBoxDir(const MainState& s) {
+    return QDir(s.dataRootDir).filePath(QStringLiteral("CashBox"));
+}
 
-const NoteRecord& currentNote(const MainState& s) { return s.NoteRec[std::size_t(s.noteIndex)]; }
+const NoteRecord& currentNote(const MainState& s) {
+    return s.NoteRec[std::size_t(s.noteIndex)];
+}
 
-void inform(MainState& s, const QString& text) { s.prompter.information(text); }
+void inform(MainState& s, const QString& text) {
+    s.prompter.information(text);
+}
 
 // Replaces ".csv" in the file name only: a folder whose name holds ".csv" stays where it is.
 QString replaceExtension(const QString& path, const QString& lower, const QString& upper) {
@@ -265,8 +280,9 @@ QString chooseSaveName(MainState& s) {
     const QString chosen = s.prompter.saveFileDialog(request);
     if (chosen.isEmpty())
         return {};
-    const bool sameFile = !s.com.PathName.isEmpty() &&
-                          QString::compare(QDir::cleanPath(chosen), QDir::cleanPath(s.com.PathName), Qt::CaseInsensitive) == 0;
+    const bool sameFile =
+        !s.com.PathName.isEmpty() &&
+        QString::compare(QDir::cleanPath(chosen), QDir::cleanPath(s.com.PathName), Qt::CaseInsensitive) == 0;
     if (sameFile && (s.aggregatedView() || s.sortedView())) {
         inform(s, s.aggregatedView() ? msg::kAggregatedSameName : msg::kSortedSameName);
         return {};
@@ -344,8 +360,7 @@ bool saveSheet(MainState& s, Sender sender) {
         if (chosen.isEmpty())
             return false;
     }
-    const bool keepBackup =
-        s.com.optionIs(2, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
+    const bool keepBackup = s.com.optionIs(2, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
     if (!writeBook(s, s.tempPathName, keepBackup))
         return false;
     // Files on removable drives never become the current book.
@@ -434,11 +449,12 @@ namespace {
 
 // Everything a load changes; a load that fails puts it all back.
 #define CASHBOOK_BOOK_FIELDS(X)                                                                                        \
-    X(sheet) X(totals) X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData) X(sheetModified)              \
-    X(sortView) X(aggregateView) X(com) X(noteIndex) X(SaveName) X(tempPathName) X(tempDir) X(oldVersion)              \
-    X(pxpInch) X(fileTitles) X(startMaxl) X(startRowCount) X(UndoListStart) X(caption) X(statusMax)                    \
-    X(insertModeText) X(secondToolBarVisible) X(historyCaptions) X(historyVisible) X(showMarkChecked)                  \
-    X(showSeirekiChecked) X(gengouBox) X(yearBox)
+    X(sheet)                                                                                                           \
+    X(totals) X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData) X(sheetModified) X(sortView)           \
+        X(aggregateView) X(com) X(noteIndex) X(SaveName) X(tempPathName) X(tempDir) X(oldVersion) X(pxpInch)           \
+            X(fileTitles) X(startMaxl) X(startRowCount) X(UndoListStart) X(caption) X(statusMax) X(insertModeText)     \
+                X(secondToolBarVisible) X(historyCaptions) X(historyVisible) X(showMarkChecked) X(showSeirekiChecked)  \
+                    X(gengouBox) X(yearBox)
 
 struct BookSnapshot {
 #define CASHBOOK_DECLARE(field) decltype(MainState::field) field;
@@ -447,7 +463,8 @@ struct BookSnapshot {
 
     explicit BookSnapshot(const MainState& s)
 #define CASHBOOK_INIT(field) field(s.field),
-        : CASHBOOK_BOOK_FIELDS(CASHBOOK_INIT) unused(0) {}
+        : CASHBOOK_BOOK_FIELDS(CASHBOOK_INIT) unused(0) {
+    }
 #undef CASHBOOK_INIT
 
     void restore(MainState& s) const {

@@ -9,13 +9,21 @@
 
 #include <cstdint>
 
-bool isCarryCode(const QString& code) { return code.mid(1, 2) == QLatin1String("KR"); }
+bool isCarryCode(const QString& code) {
+    return code.mid(1, 2) == QLatin1String("KR");
+}
 
-bool isOrdinaryCode(const QString& code) { return code.isEmpty() || code == RowCode::Ordinary; }
+bool isOrdinaryCode(const QString& code) {
+    return code.isEmpty() || code == RowCode::Ordinary;
+}
 
-bool isGrandTotalCode(const QString& code) { return code == RowCode::NGK; }
+bool isGrandTotalCode(const QString& code) {
+    return code == RowCode::NGK;
+}
 
-bool monthlyClosing(const MainState& s) { return s.com.optionIs(10, u'1'); }
+bool monthlyClosing(const MainState& s) {
+    return s.com.optionIs(10, u'1');
+}
 
 // Each cell quoted, inner quotes doubled: reads back exactly, whatever the cells hold.
 QString rowCommaText(const Sheet::Row& row) {
@@ -63,8 +71,8 @@ Sheet::Row rowFromCommaText(const QString& text) {
 void SetNoteCaption(MainState& s) {
     const NoteRecord& note = s.NoteRec[std::size_t(s.noteIndex)];
     const QString build = s.platform.is64BitBuild() ? QStringLiteral("64bit版・") : QStringLiteral("32bit版・");
-    s.caption = build + note.TitleName + QStringLiteral("（") + QDir::toNativeSeparators(s.tempPathName) +
-                QStringLiteral("）");
+    s.caption =
+        build + note.TitleName + QStringLiteral("（") + QDir::toNativeSeparators(s.tempPathName) + QStringLiteral("）");
 }
 
 namespace {
