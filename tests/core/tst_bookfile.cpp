@@ -329,6 +329,28 @@ private slots:
         QCOMPARE(b.s.sheet.rowCount(), 15);
     }
 
+    void unreadableFileKeepsTheOpenBook() {
+        Book b;
+        b.currentExample();
+        b.s.sheetModified = false;
+        const auto rows = rowsOf(b.s.sheet);
+        const QString folder = b.path(QStringLiteral("odd.csv")); // a folder the dialog let through
+        QDir().mkpath(folder);
+        QVERIFY(!b.openByDialog(folder));
+        QCOMPARE(b.prompter.texts().size(), 1);
+        QVERIFY(b.prompter.texts().at(0).startsWith(QStringLiteral("「odd.csv」を読み込めませんでした。\r")));
+        QVERIFY(rowsOf(b.s.sheet) == rows);
+    }
+
+    void warnsOfAnUndatedFirstRow() {
+        Book b;
+        QVERIFY(b.openAtStart(
+            b.put(QStringLiteral("nodate.csv"), bytesOf({kTitleLine, "1,,,前年度繰越,,,10000,NKR,,", kTrailer}))));
+        QCOMPARE(b.prompter.texts(),
+                 QStringList{QStringLiteral(
+                     "【警告】１行目の年月日が空白です。印刷不良となる場合がありますのでご注意下さい。")});
+    }
+
     // ---- what a file tells the loader
 
     void loadRules_data() {
