@@ -209,6 +209,26 @@ void BackupCashFile(MainState& s) {
 // ---------------------------------------------------------------------------------------------
 // Saving
 
+namespace {
+
+// The file quotes nothing but a comma and escapes nothing: a cell beginning with a double quote,
+// or holding one beside a comma, would be read back cut short and push the next cells out of
+// their columns, and a line break would split the row. Such characters are written as their
+// full-width forms so every cell stays in place.
+QString storableCell(const QString& cell) {
+    QString out = cell;
+    if (out.startsWith(u'"') || (out.contains(u',') && out.contains(u'"')))
+        out.replace(u'"', QChar(0xFF02));
+    if (out.contains(u'\r') || out.contains(u'\n')) {
+        out.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        out.replace(u'\r', u' ');
+        out.replace(u'\n', u' ');
+    }
+    return out;
+}
+
+} // namespace
+
 QStringList bookLines(const MainState& s) {
     const Sheet& sh = s.sheet;
     const int last = sh.rowCount() - 1;
@@ -218,7 +238,7 @@ QStringList bookLines(const MainState& s) {
     for (int r = 0; r <= last; ++r) {
         fields.clear();
         for (int c = 0; c < Col::Count; ++c)
-            fields << sh.at(r, c);
+            fields << storableCell(sh.at(r, c));
         for (int c = Col::Inkin; c <= Col::Zan; ++c)
             fields[c] = CommaCut(fields[c]); // amounts go without separators
         if (fields[Col::Code].isEmpty())
@@ -402,7 +422,9 @@ bool SaveMessage(MainState& s) {
 // New file
 
 bool FileNew1Execute(MainState& s) {
-    const QString balance = s.sheet.at(s.sheet.rowCount() - 1, Col::Zan);
+    // The final balance carries over; a sheet of only its title row has none.
+    const int last = s.sheet.rowCount() - 1;
+    const QString balance = last > 0 ? s.sheet.at(last, Col::Zan) : QString();
     if (SaveMessage(s))
         return false;
     s.sheetModified = false;
@@ -450,11 +472,11 @@ namespace {
 // Everything a load changes; a load that fails puts it all back.
 #define CASHBOOK_BOOK_FIELDS(X)                                                                                        \
     X(sheet)                                                                                                           \
-    X(totals) X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData) X(sheetModified) X(sortView)           \
-        X(aggregateView) X(com) X(noteIndex) X(SaveName) X(tempPathName) X(tempDir) X(oldVersion) X(pxpInch)           \
-            X(fileTitles) X(startMaxl) X(startRowCount) X(UndoListStart) X(caption) X(statusMax) X(insertModeText)     \
-                X(secondToolBarVisible) X(historyCaptions) X(historyVisible) X(showMarkChecked) X(showSeirekiChecked)  \
-                    X(gengouBox) X(yearBox)
+    X(totals)                                                                                                          \
+    X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData) X(sheetModified) X(sortView) X(aggregateView)    \
+        X(com) X(noteIndex) X(SaveName) X(tempPathName) X(tempDir) X(oldVersion) X(pxpInch) X(fileTitles) X(startMaxl) \
+            X(startRowCount) X(UndoListStart) X(caption) X(statusMax) X(insertModeText) X(secondToolBarVisible)        \
+                X(historyCaptions) X(historyVisible) X(showMarkChecked) X(showSeirekiChecked) X(gengouBox) X(yearBox)
 
 struct BookSnapshot {
 #define CASHBOOK_DECLARE(field) decltype(MainState::field) field;

@@ -246,6 +246,38 @@ private slots:
             QCOMPARE(reread[r], loaded[r]);
     }
 
+    // Quotes and line breaks the format cannot carry must not push cells out of their columns.
+    void cellsTheFormatCannotQuoteStayInPlace_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("leading quote") << "\"特売\"品"
+                                       << "＂特売＂品";
+        QTest::newRow("unclosed leading quote") << "\"メモ"
+                                                << "＂メモ";
+        QTest::newRow("quote beside a comma") << "a,\"b\""
+                                              << "a,＂b＂";
+        QTest::newRow("inner quote is fine") << "5\"棚"
+                                             << "5\"棚";
+        QTest::newRow("line break") << "上\r\n下\n端"
+                                    << "上 下 端";
+    }
+    void cellsTheFormatCannotQuoteStayInPlace() {
+        QFETCH(QString, cell);
+        QFETCH(QString, stored);
+        Book b;
+        b.fillExample();
+        b.s.sheet.set(2, Col::Tekiyou, cell);
+        const QString file = b.path(QStringLiteral("q.csv"));
+        b.prompter.choosePath(file);
+        FileSave1Execute(b.s, Sender::FileSaveAs1);
+        Book again;
+        QVERIFY(again.openAtStart(file));
+        QCOMPARE(again.s.sheet.rowCount(), 4);
+        QCOMPARE(again.s.sheet.at(2, Col::Tekiyou), stored);
+        QCOMPARE(again.s.sheet.at(2, Col::Outkin), QStringLiteral("1,200"));
+        QCOMPARE(again.s.sheet.at(2, Col::Seireki), QStringLiteral("20240501"));
+    }
+
     // ---- loads that fail keep the open book
 
     void failedLoadKeepsTheOpenBook_data() {
