@@ -470,32 +470,28 @@ bool FileNew1Execute(MainState& s) {
 namespace {
 
 // Everything a load changes; a load that fails puts it all back.
-#define CASHBOOK_BOOK_FIELDS(X)                                                                                        \
-    X(sheet)                                                                                                           \
-    X(totals)                                                                                                          \
-    X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData) X(sheetModified) X(sortView) X(aggregateView)    \
-        X(com) X(noteIndex) X(SaveName) X(tempPathName) X(tempDir) X(oldVersion) X(pxpInch) X(fileTitles) X(startMaxl) \
-            X(startRowCount) X(UndoListStart) X(caption) X(statusMax) X(insertModeText) X(secondToolBarVisible)        \
-                X(historyCaptions) X(historyVisible) X(showMarkChecked) X(showSeirekiChecked) X(gengouBox) X(yearBox)
+// clang-format off
+#define CASHBOOK_BOOK_FIELDS(X)                                                                   \
+    X(sheet) X(totals) X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData)         \
+    X(sheetModified) X(sortView) X(aggregateView) X(com) X(noteIndex) X(SaveName) X(tempPathName) \
+    X(tempDir) X(oldVersion) X(pxpInch) X(fileTitles) X(startMaxl) X(startRowCount)              \
+    X(UndoListStart) X(caption) X(statusMax) X(insertModeText) X(secondToolBarVisible)           \
+    X(historyCaptions) X(historyVisible) X(showMarkChecked) X(showSeirekiChecked) X(gengouBox)   \
+    X(yearBox)
 
 struct BookSnapshot {
 #define CASHBOOK_DECLARE(field) decltype(MainState::field) field;
-    CASHBOOK_BOOK_FIELDS(CASHBOOK_DECLARE)
-#undef CASHBOOK_DECLARE
-
-    explicit BookSnapshot(const MainState& s)
-#define CASHBOOK_INIT(field) field(s.field),
-        : CASHBOOK_BOOK_FIELDS(CASHBOOK_INIT) unused(0) {
-    }
-#undef CASHBOOK_INIT
-
-    void restore(MainState& s) const {
+#define CASHBOOK_TAKE(field) field = s.field;
 #define CASHBOOK_RESTORE(field) s.field = field;
-        CASHBOOK_BOOK_FIELDS(CASHBOOK_RESTORE)
+    CASHBOOK_BOOK_FIELDS(CASHBOOK_DECLARE)
+    void take(const MainState& s) { CASHBOOK_BOOK_FIELDS(CASHBOOK_TAKE) }
+    void restore(MainState& s) const { CASHBOOK_BOOK_FIELDS(CASHBOOK_RESTORE) }
+#undef CASHBOOK_DECLARE
+#undef CASHBOOK_TAKE
 #undef CASHBOOK_RESTORE
-    }
-    int unused;
 };
+#undef CASHBOOK_BOOK_FIELDS
+// clang-format on
 
 // What reading the lines found.
 struct LineScan {
@@ -673,7 +669,8 @@ bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
         inform(s, msg::brokenFile(s.SaveName));
         return false;
     }
-    const BookSnapshot before(s);
+    BookSnapshot before;
+    before.take(s);
     resetForLoad(s);
     const LineScan scan = readRows(s, read.lines, convertSample);
     if (scan.sibling) {
@@ -757,7 +754,11 @@ bool FileOpen1Execute(MainState& s, Sender sender) {
     }
     if (!QFileInfo::exists(s.tempPathName)) {
         inform(s, msg::fileMissing(s.SaveName));
-        return newSheetInstead(s);
+        if (newSheetInstead(s))
+            return true;
+        s.tempPathName = previousPath;
+        s.SaveName = previousName;
+        return false;
     }
     if (s.tempPathName.contains(QLatin1String("cs~")))
         inform(s, s.tempPathName.contains(QLatin1String("AutoBak")) ? msg::kAutoBackupShown : msg::kBackupShown);
