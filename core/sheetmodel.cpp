@@ -27,13 +27,21 @@ bool monthlyClosing(const MainState& s) {
 
 // Each cell quoted, inner quotes doubled: reads back exactly, whatever the cells hold.
 QString rowCommaText(const Sheet::Row& row) {
+    qsizetype size = 0;
+    for (const QString& cell : row)
+        size += cell.size() + 3;
     QString text;
+    text.reserve(size);
     for (std::size_t c = 0; c < row.size(); ++c) {
         if (c > 0)
             text += u',';
-        QString cell = row[c];
-        cell.replace(u'"', QLatin1String("\"\""));
-        text += u'"' + cell + u'"';
+        text += u'"';
+        for (const QChar ch : row[c]) {
+            if (ch == u'"')
+                text += u'"';
+            text += ch;
+        }
+        text += u'"';
     }
     return text;
 }
