@@ -1,0 +1,452 @@
+#include "report/wqbase.h"
+
+#include "report/nulldevice.h"
+#include "report/reportmessages.h"
+#include "report/reportprinter.h"
+#include "report/wqdraw.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QScreen>
+
+#include <cmath>
+
+namespace wq {
+
+PaperInfo paperInfo(TPaperSize size) {
+    switch (size) {
+    case TPaperSize::psA4:
+        return {794, 1123, paper::A4};
+    case TPaperSize::psB4:
+        return {971, 1376, paper::B4};
+    case TPaperSize::psB5:
+        return {688, 971, paper::B5};
+    case TPaperSize::psA3:
+        return {1123, 1587, paper::A3};
+    case TPaperSize::psA5:
+        return {561, 794, paper::A5};
+    case TPaperSize::psNone:
+        break;
+    }
+    return {};
+}
+
+} // namespace wq
+
+// ---- items ----
+
+TCustomWqItem::TCustomWqItem() {
+    setBounds(0, 0, 65, 17);
+}
+
+void TCustomWqItem::PrintMain4(QPainter&, const QRect&, double, TPrintStatus&) {}
+
+TWqRBase* TCustomWqItem::page() const {
+    for (TWqControl* p = parent(); p; p = p->parent()) {
+        if (auto* base = dynamic_cast<TWqRBase*>(p))
+            return base;
+    }
+    return nullptr;
+}
+
+TPrintEnv TCustomWqItem::printEnv() const {
+    if (const TWqRBase* base = page())
+        return base->printEnv();
+    TPrintEnv env;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        env.screenPpi = qRound(screen->logicalDotsPerInchY());
+    return env;
+}
+
+void TCustomWqItem::checkParent(const TWqControl* parent) const {
+    if (!dynamic_cast<const TCustomWqPanel*>(parent))
+        throw ELRError(reportmsg::itemPlacement());
+}
+
+// ---- panels ----
+
+TCustomWqPanel::TCustomWqPanel() {
+    setBounds(0, 0, 185, 100);
+    setAlign(TAlign::alTop);
+}
+
+void TCustomWqPanel::checkParent(const TWqControl* parent) const {
+    if (!dynamic_cast<const TWqRBase*>(parent) && !dynamic_cast<const TCustomWqPanel*>(parent))
+        throw ELRError(reportmsg::layerPlacement());
+}
+
+void TCustomWqPanel::PrintLayer(QPainter& canvas, const QRect& rect, double printScale) {
+    TPrintStatus status = TPrintStatus::psNormal;
+    if (BeforePrint)
+        BeforePrint(this, rect, status);
+    if (status == TPrintStatus::psEndNow)
+        return;
+    // Copy: a handler may not change the children, but an item's drawing must not see a list in flux.
+    const std::vector<TWqControl*> list = children();
+    for (TWqControl* child : list) {
+        if (!child->enabled())
+            continue;
+        const QRect r = child->boundsRect().translated(rect.topLeft());
+        if (auto* item = dynamic_cast<TCustomWqItem*>(child))
+            item->PrintMain4(canvas, r, printScale, status);
+        else if (auto* panel = dynamic_cast<TCustomWqPanel*>(child))
+            panel->PrintLayer(canvas, r, printScale);
+    }
+    if (AfterPrint)
+        AfterPrint(this);
+}
+
+TWqAlign TWqRLayer::WqAlign() const {
+    switch (align()) {
+    case TAlign::alTop:
+        return TWqAlign::laTop;
+    case TAlign::alBottom:
+        return TWqAlign::laBottom;
+    case TAlign::alLeft:
+        return TWqAlign::laLeft;
+    case TAlign::alRight:
+        return TWqAlign::laRight;
+    default:
+        return TWqAlign::laClient;
+    }
+}
+
+void TWqRLayer::setWqAlign(TWqAlign align) {
+    static constexpr TAlign map[] = {TAlign::alTop,   TAlign::alLeft,   TAlign::alRight,
+                                     TAlign::alBottom, TAlign::alClient, TAlign::alNone};
+    setAlign(map[static_cast<int>(align)]);
+}
+
+// ---- page ----
+
+TWqRBase::TWqRBase() {
+    wq::registerFontSubstitutes();
+    m_margins = QMargins(wq::defaultMargin, wq::defaultMargin, wq::defaultMargin, wq::defaultMargin);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_screenPpi = qRound(screen->logicalDotsPerInchY());
+    ApplyPaperSize();
+}
+
+TWqRBase::~TWqRBase() {
+    // Children go first: their destructors look at their parents.
+    deleteChildren();
+    if (m_ownPrinter)
+        m_ownPrinter->endDoc();
+}
+
+void TWqRBase::checkParent(const TWqControl*) const {
+    throw ELRError(reportmsg::onlyOnForm());
+}
+
+ReportPrinter* TWqRBase::printer() {
+    if (!m_printer) {
+        m_ownQPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_ownPrinter = std::make_unique<QtReportPrinter>(m_ownQPrinter.get());
+        m_printer = m_ownPrinter.get();
+    }
+    return m_printer;
+}
+
+QRect TWqRBase::clientRect() const {
+    return QRect(0, 0, width(), height()).marginsRemoved(m_margins);
+}
+
+void TWqRBase::setMarginTop(int value) {
+    if (value == m_margins.top())
+        return;
+    m_margins.setTop(value);
+    realign();
+}
+
+void TWqRBase::setMarginLeft(int value) {
+    if (value == m_margins.left())
+        return;
+    m_margins.setLeft(value);
+    realign();
+}
+
+void TWqRBase::setMarginRight(int value) {
+    if (value == m_margins.right())
+        return;
+    m_margins.setRight(value);
+    realign();
+}
+
+void TWqRBase::setMarginBottom(int value) {
+    if (value == m_margins.bottom())
+        return;
+    m_margins.setBottom(value);
+    realign();
+}
+
+// Setting the paper always recomputes the size, so that a zoom changed in between takes effect.
+void TWqRBase::setPaperSize(TPaperSize size) {
+    m_paperSize = size;
+    ApplyPaperSize();
+}
+
+void TWqRBase::setOrientation(TPrinterOrientation orientation) {
+    if (orientation == m_orientation)
+        return;
+    m_orientation = orientation;
+    ApplyPaperSize();
+}
+
+void TWqRBase::ApplyPaperSize() {
+    if (m_paperSize == TPaperSize::psNone)
+        return;
+    const wq::PaperInfo info = wq::paperInfo(m_paperSize);
+    int w = info.width;
+    int h = info.height;
+    if (m_zoomScale != 1.0) {
+        w = static_cast<int>(std::trunc(w * m_zoomScale));
+        h = static_cast<int>(std::trunc(h * m_zoomScale));
+    }
+    if (m_orientation == TPrinterOrientation::poLandscape)
+        std::swap(w, h);
+    if (w != width() || h != height())
+        setBounds(left(), top(), w, h);
+}
+
+int TWqRBase::TotalPages() const {
+    if (m_printMode == TPrintMode::pmPaginate)
+        return 0;
+    if (m_totalPages < 0)
+        throw ELRError(reportmsg::totalPagesUnknown());
+    return m_totalPages;
+}
+
+QString TWqRBase::GetVersionText() {
+    return reportmsg::versionText();
+}
+
+// ---- documents ----
+
+void TWqRBase::BeginDoc() {
+    if (m_printMode == TPrintMode::pmPrint)
+        throw ELRError(reportmsg::printerBusy());
+    if (m_printMode == TPrintMode::pmPaginate)
+        throw ELRError(reportmsg::paginatingCannotPrint());
+    if (m_printMode == TPrintMode::pmPreview)
+        EndPreview();
+    if (LastPage != 0 && LastPage < FirstPage) {
+        LastPage = FirstPage;
+        throw ELRError(reportmsg::badPageRange());
+    }
+    SetupPrinterPaper();
+    ReportPrinter* p = printer();
+    p->setTitle(Title);
+    m_printerCanvas = p->beginDoc();
+    if (!m_printerCanvas)
+        throw ELRError(reportmsg::printJobFailed());
+    m_printMode = TPrintMode::pmPrint;
+    m_sheetPending = false;
+    if (!m_largeMode)
+        m_pageNumber = 0;
+    const bool wholeDocument = FirstPage <= 1 && LastPage == 0;
+    if (!wholeDocument && !m_dummy)
+        m_dummy = std::make_unique<NullPaintDevice>();
+}
+
+void TWqRBase::SetupPrinterPaper() {
+    if (m_paperSize == TPaperSize::psNone) {
+        if (OnSetPrinter)
+            OnSetPrinter(this);
+        return;
+    }
+    const int orientation = m_orientation == TPrinterOrientation::poLandscape ? wq::orientationLandscape
+                                                                              : wq::orientationPortrait;
+    if (!printer()->setupPaper(wq::paperInfo(m_paperSize).code, orientation))
+        throw ELRError(reportmsg::paperSetupFailed());
+}
+
+void TWqRBase::EndDoc() {
+    if (m_printMode == TPrintMode::pmPrint) {
+        // A sheet asked for after the last printed page is never started: no blank sheet at the end.
+        m_sheetPending = false;
+        printer()->endDoc();
+        m_printerCanvas = nullptr;
+        m_canvas = nullptr;
+        m_printMode = TPrintMode::pmNone;
+    }
+    m_dummy.reset();
+}
+
+void TWqRBase::BeginPreview() {
+    if (m_printMode == TPrintMode::pmPrint)
+        throw ELRError(reportmsg::printerBusyNoPreview());
+    if (m_printMode == TPrintMode::pmPaginate)
+        throw ELRError(reportmsg::paginatingNoPreview());
+    m_printMode = TPrintMode::pmPreview;
+    m_pageNumber = 0;
+}
+
+void TWqRBase::EndPreview() {
+    m_printMode = TPrintMode::pmNone;
+    m_pageNumber = 0;
+}
+
+void TWqRBase::Preview(QPainter& canvas) {
+    if (m_printMode != TPrintMode::pmPreview)
+        BeginPreview();
+    m_printScale = 1.0;
+    m_moduleScale = 1.0;
+    canvas.fillRect(QRect(0, 0, width(), height()), Qt::white);
+    ++m_pageNumber;
+    m_canvas = &canvas;
+    PrintLayers(canvas);
+    m_canvas = nullptr;
+}
+
+void TWqRBase::ScaledPreview(QPainter& canvas, int x, int y, int scalePercent, QImage::Format format) {
+    if (scalePercent < 25 || scalePercent > 100)
+        throw ELRError(reportmsg::badPreviewScale());
+    QImage image(width(), height(), format);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const double savedScale = m_printScale;
+        const double savedModule = m_moduleScale;
+        m_printScale = 1.0;
+        m_moduleScale = 1.0;
+        PrintLayers(painter);
+        m_printScale = savedScale;
+        m_moduleScale = savedModule;
+    }
+    const int w = width() * scalePercent / 100;
+    const int h = height() * scalePercent / 100;
+    canvas.save();
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+    canvas.drawImage(QRect(x, y, w, h), image);
+    canvas.restore();
+}
+
+void TWqRBase::SmallPreview(QPainter& canvas, int x, int y, int scalePercent) {
+    ScaledPreview(canvas, x, y, scalePercent, QImage::Format_RGB32);
+}
+
+bool TWqRBase::inRange(int page) const {
+    return page >= FirstPage && (LastPage == 0 || page <= LastPage);
+}
+
+void TWqRBase::PrintBase() {
+    if (m_printMode != TPrintMode::pmPrint)
+        throw ELRError(reportmsg::noBeginDoc());
+    ++m_pageNumber;
+    if (!inRange(m_pageNumber)) {
+        printOnDummy();
+        return;
+    }
+    if (m_sheetPending) {
+        m_sheetPending = false;
+        printer()->newPage();
+    }
+    computePrintScale();
+    m_canvas = m_printerCanvas;
+    PrintLayers(*m_printerCanvas);
+}
+
+// Printer dots per logical pixel. A layout made on a screen finer than 96 dpi is enlarged by
+// its ppi so that it keeps its size on paper.
+void TWqRBase::computePrintScale() {
+    const int s = m_screenPpi;
+    const int p = printer()->resolution();
+    if (s <= 0 || p <= 0) {
+        m_printScale = 1.0;
+        m_moduleScale = 1.0;
+        return;
+    }
+    if (m_paperSize == TPaperSize::psNone) {
+        m_printScale = p / 96.0;
+    } else {
+        const double e = ppInch <= 96 ? p : std::trunc(static_cast<double>(p) * ppInch / 96.0);
+        m_printScale = e / s;
+    }
+    m_moduleScale = static_cast<double>(p) / s;
+}
+
+void TWqRBase::printOnDummy() {
+    if (!m_dummy)
+        m_dummy = std::make_unique<NullPaintDevice>();
+    m_printScale = 1.0;
+    QPainter painter(m_dummy.get());
+    m_canvas = &painter;
+    PrintLayers(painter);
+    m_canvas = m_printMode == TPrintMode::pmPrint ? m_printerCanvas : nullptr;
+}
+
+void TWqRBase::NewPage() {
+    if (m_printMode != TPrintMode::pmPrint || !printer()->printing())
+        return;
+    if (m_pageNumber >= FirstPage && (LastPage == 0 || m_pageNumber < LastPage))
+        m_sheetPending = true;
+}
+
+void TWqRBase::BeginPaginate() {
+    if (m_printMode == TPrintMode::pmPrint)
+        throw ELRError(reportmsg::printingCannotPaginate());
+    if (m_printMode == TPrintMode::pmPreview)
+        EndPreview();
+    m_printMode = TPrintMode::pmPaginate;
+    m_pageNumber = 0;
+    m_dummy = std::make_unique<NullPaintDevice>();
+}
+
+void TWqRBase::Paginate() {
+    if (m_printMode != TPrintMode::pmPaginate)
+        throw ELRError(reportmsg::noBeginPaginate());
+    ++m_pageNumber;
+    printOnDummy();
+}
+
+void TWqRBase::EndPaginate() {
+    m_printMode = TPrintMode::pmNone;
+    m_dummy.reset();
+    m_totalPages = m_pageNumber;
+    m_pageNumber = 0;
+}
+
+void TWqRBase::BeginLargeMode() {
+    m_largeMode = true;
+    m_pageNumber = 0;
+}
+
+// ---- drawing helpers for handlers ----
+
+void TWqRBase::PrintLayers(QPainter& canvas) {
+    QPoint offset;
+    if (m_printMode == TPrintMode::pmPrint && m_printScale > 0) {
+        // Logical 0 is the paper's edge, not the edge of the printable area.
+        const QPoint device = printer()->physicalOffset();
+        offset = QPoint(static_cast<int>(device.x() / m_printScale), static_cast<int>(device.y() / m_printScale));
+    }
+    const std::vector<TWqControl*> list = children();
+    for (TWqControl* child : list) {
+        auto* panel = dynamic_cast<TCustomWqPanel*>(child);
+        if (!panel || !panel->enabled())
+            continue;
+        panel->PrintLayer(canvas, panel->boundsRect().translated(-offset), m_printScale);
+    }
+}
+
+void TWqRBase::StretchDIBDraw(const QRect& rect, const QImage& graphic) {
+    if (m_printMode != TPrintMode::pmPrint && m_printMode != TPrintMode::pmPreview &&
+        m_printMode != TPrintMode::pmPaginate)
+        throw ELRError(reportmsg::onlyWhilePrinting());
+    if (!m_canvas || graphic.isNull())
+        return;
+    m_canvas->drawImage(wq::scaledRect(rect, m_printScale), graphic.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TWqRBase::TextRect(const QRect& rect, int x, int y, const QString& text, const QFont& font) {
+    if (!m_canvas)
+        return;
+    const QFont deviceFont = wq::deviceFont(font, printEnv());
+    m_canvas->save();
+    m_canvas->setFont(deviceFont);
+    m_canvas->setClipRect(wq::scaledRect(rect, m_printScale));
+    const QFontMetrics fm(deviceFont, m_canvas->device());
+    m_canvas->drawText(QPoint(static_cast<int>(x * m_printScale), static_cast<int>(y * m_printScale) + fm.ascent()),
+                       text);
+    m_canvas->restore();
+}
