@@ -54,7 +54,7 @@ bool QtReportPrinter::setupPaper(int paperCode, int orientation) {
     if (!m_printer->setPageSize(QPageSize(id)))
         return false;
     return m_printer->setPageOrientation(orientation == wq::orientationLandscape ? QPageLayout::Landscape
-                                                                                : QPageLayout::Portrait);
+                                                                                 : QPageLayout::Portrait);
 }
 
 void QtReportPrinter::setTitle(const QString& title) {

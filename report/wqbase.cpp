@@ -112,7 +112,7 @@ TWqAlign TWqRLayer::WqAlign() const {
 }
 
 void TWqRLayer::setWqAlign(TWqAlign align) {
-    static constexpr TAlign map[] = {TAlign::alTop,   TAlign::alLeft,   TAlign::alRight,
+    static constexpr TAlign map[] = {TAlign::alTop,    TAlign::alLeft,   TAlign::alRight,
                                      TAlign::alBottom, TAlign::alClient, TAlign::alNone};
     setAlign(map[static_cast<int>(align)]);
 }
@@ -254,8 +254,8 @@ void TWqRBase::SetupPrinterPaper() {
             OnSetPrinter(this);
         return;
     }
-    const int orientation = m_orientation == TPrinterOrientation::poLandscape ? wq::orientationLandscape
-                                                                              : wq::orientationPortrait;
+    const int orientation =
+        m_orientation == TPrinterOrientation::poLandscape ? wq::orientationLandscape : wq::orientationPortrait;
     if (!printer()->setupPaper(wq::paperInfo(m_paperSize).code, orientation))
         throw ELRError(reportmsg::paperSetupFailed());
 }

@@ -36,9 +36,9 @@ void registerFontSubstitutes() {
         const char* linuxName;
     };
     static constexpr Pair pairs[] = {
-        {u"ＭＳ ゴシック", "IPAGothic"},  {u"ＭＳ 明朝", "IPAMincho"},      {u"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {u"ＭＳ Ｐ明朝", "IPAPMincho"},   {u"MS Gothic", "IPAGothic"},     {u"MS Mincho", "IPAMincho"},
-        {u"MS PGothic", "IPAPGothic"},    {u"MS PMincho", "IPAPMincho"},   {u"メイリオ", "IPAPGothic"},
+        {u"ＭＳ ゴシック", "IPAGothic"}, {u"ＭＳ 明朝", "IPAMincho"},   {u"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {u"ＭＳ Ｐ明朝", "IPAPMincho"},  {u"MS Gothic", "IPAGothic"},   {u"MS Mincho", "IPAMincho"},
+        {u"MS PGothic", "IPAPGothic"},   {u"MS PMincho", "IPAPMincho"}, {u"メイリオ", "IPAPGothic"},
     };
     for (const Pair& p : pairs) {
         const QString name = QString::fromUtf16(p.windowsName);

@@ -113,8 +113,8 @@ std::vector<TWqRText::Line> TWqRText::layoutLines(const Context& ctx) const {
         lines.push_back(line);
     }
     if (WordWrap && vhMode == ptHorz) {
-        const double available = ctx.frame.width() - wq::trunc(MarginLeft * ctx.printScale) -
-                                 wq::trunc(MarginRight * ctx.printScale);
+        const double available =
+            ctx.frame.width() - wq::trunc(MarginLeft * ctx.printScale) - wq::trunc(MarginRight * ctx.printScale);
         wrap(lines, available);
     }
     return lines;

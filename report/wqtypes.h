@@ -43,7 +43,7 @@ constexpr int orientationPortrait = 1;
 constexpr int orientationLandscape = 2;
 
 struct PaperInfo {
-    int width = 0;  // portrait, pixels
+    int width = 0; // portrait, pixels
     int height = 0;
     int code = 0; // 0: the owner sets the printer up
 };

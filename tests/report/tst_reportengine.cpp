@@ -102,19 +102,22 @@ private slots:
         const int print = int(TPrintMode::pmPrint);
         const int paginate = int(TPrintMode::pmPaginate);
         const int none = int(TPrintMode::pmNone);
-        QTest::newRow("doc while printing") << "print" << "BeginDoc" << reportmsg::printerBusy() << print;
-        QTest::newRow("doc while paginating") << "paginate" << "BeginDoc" << reportmsg::paginatingCannotPrint()
-                                              << paginate;
-        QTest::newRow("preview while printing") << "print" << "BeginPreview" << reportmsg::printerBusyNoPreview()
-                                                << print;
-        QTest::newRow("preview while paginating")
-            << "paginate" << "BeginPreview" << reportmsg::paginatingNoPreview() << paginate;
-        QTest::newRow("page without doc") << "none" << "PrintBase" << reportmsg::noBeginDoc() << none;
-        QTest::newRow("paginate while printing")
-            << "print" << "BeginPaginate" << reportmsg::printingCannotPaginate() << print;
-        QTest::newRow("paginate without begin") << "none" << "Paginate" << reportmsg::noBeginPaginate() << none;
-        QTest::newRow("picture outside a document") << "none" << "StretchDIBDraw" << reportmsg::onlyWhilePrinting()
-                                                    << none;
+        QTest::newRow("doc while printing") << "print"
+                                            << "BeginDoc" << reportmsg::printerBusy() << print;
+        QTest::newRow("doc while paginating") << "paginate"
+                                              << "BeginDoc" << reportmsg::paginatingCannotPrint() << paginate;
+        QTest::newRow("preview while printing") << "print"
+                                                << "BeginPreview" << reportmsg::printerBusyNoPreview() << print;
+        QTest::newRow("preview while paginating") << "paginate"
+                                                  << "BeginPreview" << reportmsg::paginatingNoPreview() << paginate;
+        QTest::newRow("page without doc") << "none"
+                                          << "PrintBase" << reportmsg::noBeginDoc() << none;
+        QTest::newRow("paginate while printing") << "print"
+                                                 << "BeginPaginate" << reportmsg::printingCannotPaginate() << print;
+        QTest::newRow("paginate without begin") << "none"
+                                                << "Paginate" << reportmsg::noBeginPaginate() << none;
+        QTest::newRow("picture outside a document") << "none"
+                                                    << "StretchDIBDraw" << reportmsg::onlyWhilePrinting() << none;
     }
     void stateErrors() {
         QFETCH(QString, state);
@@ -409,8 +412,7 @@ private slots:
         if (!accepted)
             return;
         QCOMPARE(int(printer.pageLayout().pageSize().id()), pageSize);
-        QCOMPARE(printer.pageLayout().orientation(),
-                 orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QCOMPARE(printer.pageLayout().orientation(), orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
     void endNowSkipsTheLayer() {
@@ -487,8 +489,8 @@ private slots:
         const RecordingEngine& e = f.printer.device.engine;
         QCOMPARE(e.texts.size(), size_t(1));
         QCOMPARE(e.texts[0].text, QStringLiteral("現金"));
-        QCOMPARE(e.texts[0].baseline.x(), 62.0);                  // trunc(10 × 6.25)
-        QCOMPARE(e.texts[0].pixelSize, 100);                      // 12 points at 600 dpi
+        QCOMPARE(e.texts[0].baseline.x(), 62.0); // trunc(10 × 6.25)
+        QCOMPARE(e.texts[0].pixelSize, 100);     // 12 points at 600 dpi
         QVERIFY(e.texts[0].baseline.y() > 125 && e.texts[0].baseline.y() < 125 + 100);
     }
 

@@ -268,11 +268,9 @@ private slots:
         // scale 12.5 on (10, 10, 20, 20): scaled 125..375, drawn from 113.
         QTest::newRow("pdf") << true << int(TCustomWqItem::stDraw) << white << QRect(113, 113, 262, 250);
         QTest::newRow("pdf colour") << true << int(TCustomWqItem::stDIBits) << yellow << QRect(113, 113, 262, 250);
-        QTest::newRow("bitmap transfer") << false << int(TCustomWqItem::stDIBits) << white
-                                         << QRect(113, 113, 262, 262);
+        QTest::newRow("bitmap transfer") << false << int(TCustomWqItem::stDIBits) << white << QRect(113, 113, 262, 262);
         QTest::newRow("stretched, transparent colour") << false << int(TCustomWqItem::stDraw) << white << QRect();
-        QTest::newRow("stretched colour") << false << int(TCustomWqItem::stDraw) << yellow
-                                          << QRect(113, 113, 262, 262);
+        QTest::newRow("stretched colour") << false << int(TCustomWqItem::stDraw) << yellow << QRect(113, 113, 262, 262);
     }
     void boxFill() {
         QFETCH(bool, pdf);
@@ -457,10 +455,11 @@ private slots:
     // The features a cash book page never uses still draw something sensible.
     void otherFeaturesDraw_data() {
         QTest::addColumn<QString>("feature");
-        for (const char* f : {"vertical", "outlined", "gradient text", "picture text", "shadow", "emboss", "fog",
-                              "centre", "right", "balance", "middle", "bottom", "wrap", "rounded box", "ellipse",
-                              "gradient box", "semi-transparent", "hatched", "picture box", "button", "dashed box",
-                              "railway", "polygon", "bezier", "crop marks", "arrows"})
+        for (const char* f :
+             {"vertical", "outlined",     "gradient text",    "picture text", "shadow",      "emboss", "fog",
+              "centre",   "right",        "balance",          "middle",       "bottom",      "wrap",   "rounded box",
+              "ellipse",  "gradient box", "semi-transparent", "hatched",      "picture box", "button", "dashed box",
+              "railway",  "polygon",      "bezier",           "crop marks",   "arrows"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
     void otherFeaturesDraw() {
