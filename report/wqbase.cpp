@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <utility>
 
 namespace wq {
 
@@ -32,90 +33,6 @@ PaperInfo paperInfo(TPaperSize size) {
 }
 
 } // namespace wq
-
-// ---- items ----
-
-TCustomWqItem::TCustomWqItem() {
-    setBounds(0, 0, 65, 17);
-}
-
-void TCustomWqItem::PrintMain4(QPainter&, const QRect&, double, TPrintStatus&) {}
-
-TWqRBase* TCustomWqItem::page() const {
-    for (TWqControl* p = parent(); p; p = p->parent()) {
-        if (auto* base = dynamic_cast<TWqRBase*>(p))
-            return base;
-    }
-    return nullptr;
-}
-
-TPrintEnv TCustomWqItem::printEnv() const {
-    if (const TWqRBase* base = page())
-        return base->printEnv();
-    TPrintEnv env;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        env.screenPpi = qRound(screen->logicalDotsPerInchY());
-    return env;
-}
-
-void TCustomWqItem::checkParent(const TWqControl* parent) const {
-    if (!dynamic_cast<const TCustomWqPanel*>(parent))
-        throw ELRError(reportmsg::itemPlacement());
-}
-
-// ---- panels ----
-
-TCustomWqPanel::TCustomWqPanel() {
-    setBounds(0, 0, 185, 100);
-    setAlign(TAlign::alTop);
-}
-
-void TCustomWqPanel::checkParent(const TWqControl* parent) const {
-    if (!dynamic_cast<const TWqRBase*>(parent) && !dynamic_cast<const TCustomWqPanel*>(parent))
-        throw ELRError(reportmsg::layerPlacement());
-}
-
-void TCustomWqPanel::PrintLayer(QPainter& canvas, const QRect& rect, double printScale) {
-    TPrintStatus status = TPrintStatus::psNormal;
-    if (BeforePrint)
-        BeforePrint(this, rect, status);
-    if (status == TPrintStatus::psEndNow)
-        return;
-    // Copy: a handler may not change the children, but an item's drawing must not see a list in flux.
-    const std::vector<TWqControl*> list = children();
-    for (TWqControl* child : list) {
-        if (!child->enabled())
-            continue;
-        const QRect r = child->boundsRect().translated(rect.topLeft());
-        if (auto* item = dynamic_cast<TCustomWqItem*>(child))
-            item->PrintMain4(canvas, r, printScale, status);
-        else if (auto* panel = dynamic_cast<TCustomWqPanel*>(child))
-            panel->PrintLayer(canvas, r, printScale);
-    }
-    if (AfterPrint)
-        AfterPrint(this);
-}
-
-TWqAlign TWqRLayer::WqAlign() const {
-    switch (align()) {
-    case TAlign::alTop:
-        return TWqAlign::laTop;
-    case TAlign::alBottom:
-        return TWqAlign::laBottom;
-    case TAlign::alLeft:
-        return TWqAlign::laLeft;
-    case TAlign::alRight:
-        return TWqAlign::laRight;
-    default:
-        return TWqAlign::laClient;
-    }
-}
-
-void TWqRLayer::setWqAlign(TWqAlign align) {
-    static constexpr TAlign map[] = {TAlign::alTop,    TAlign::alLeft,   TAlign::alRight,
-                                     TAlign::alBottom, TAlign::alClient, TAlign::alNone};
-    setAlign(map[static_cast<int>(align)]);
-}
 
 // ---- page ----
 
@@ -266,7 +183,6 @@ void TWqRBase::EndDoc() {
         m_sheetPending = false;
         printer()->endDoc();
         m_printerCanvas = nullptr;
-        m_canvas = nullptr;
         m_printMode = TPrintMode::pmNone;
     }
     m_dummy.reset();
@@ -293,26 +209,25 @@ void TWqRBase::Preview(QPainter& canvas) {
     m_moduleScale = 1.0;
     canvas.fillRect(QRect(0, 0, width(), height()), Qt::white);
     ++m_pageNumber;
-    m_canvas = &canvas;
-    PrintLayers(canvas);
-    m_canvas = nullptr;
+    PrintLayers(canvas, false);
 }
 
 void TWqRBase::ScaledPreview(QPainter& canvas, int x, int y, int scalePercent, QImage::Format format) {
     if (scalePercent < 25 || scalePercent > 100)
         throw ELRError(reportmsg::badPreviewScale());
-    QImage image(width(), height(), format);
+    // Drawn in full colour, then reduced to the asked format (a painter cannot draw on every format).
+    QImage image(width(), height(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        const double savedScale = m_printScale;
-        const double savedModule = m_moduleScale;
-        m_printScale = 1.0;
-        m_moduleScale = 1.0;
-        PrintLayers(painter);
+        const double savedScale = std::exchange(m_printScale, 1.0);
+        const double savedModule = std::exchange(m_moduleScale, 1.0);
+        PrintLayers(painter, false);
         m_printScale = savedScale;
         m_moduleScale = savedModule;
     }
+    if (format != QImage::Format_Invalid && format != image.format())
+        image = image.convertToFormat(format);
     const int w = width() * scalePercent / 100;
     const int h = height() * scalePercent / 100;
     canvas.save();
@@ -342,8 +257,7 @@ void TWqRBase::PrintBase() {
         printer()->newPage();
     }
     computePrintScale();
-    m_canvas = m_printerCanvas;
-    PrintLayers(*m_printerCanvas);
+    PrintLayers(*m_printerCanvas, true);
 }
 
 // Printer dots per logical pixel. A layout made on a screen finer than 96 dpi is enlarged by
@@ -370,9 +284,7 @@ void TWqRBase::printOnDummy() {
         m_dummy = std::make_unique<NullPaintDevice>();
     m_printScale = 1.0;
     QPainter painter(m_dummy.get());
-    m_canvas = &painter;
-    PrintLayers(painter);
-    m_canvas = m_printMode == TPrintMode::pmPrint ? m_printerCanvas : nullptr;
+    PrintLayers(painter, m_printMode == TPrintMode::pmPrint);
 }
 
 void TWqRBase::NewPage() {
@@ -413,9 +325,27 @@ void TWqRBase::BeginLargeMode() {
 
 // ---- drawing helpers for handlers ----
 
-void TWqRBase::PrintLayers(QPainter& canvas) {
+namespace {
+
+// Points the page's canvas at the page being drawn, and away again however the drawing ends.
+class CanvasScope {
+public:
+    CanvasScope(QPainter*& slot, QPainter* canvas) : m_slot(slot), m_saved(slot) { m_slot = canvas; }
+    ~CanvasScope() { m_slot = m_saved; }
+    CanvasScope(const CanvasScope&) = delete;
+    CanvasScope& operator=(const CanvasScope&) = delete;
+
+private:
+    QPainter*& m_slot;
+    QPainter* m_saved;
+};
+
+} // namespace
+
+void TWqRBase::PrintLayers(QPainter& canvas, bool onPaper) {
+    const CanvasScope scope(m_canvas, &canvas);
     QPoint offset;
-    if (m_printMode == TPrintMode::pmPrint && m_printScale > 0) {
+    if (onPaper && m_printScale > 0) {
         // Logical 0 is the paper's edge, not the edge of the printable area.
         const QPoint device = printer()->physicalOffset();
         offset = QPoint(static_cast<int>(device.x() / m_printScale), static_cast<int>(device.y() / m_printScale));
@@ -433,20 +363,22 @@ void TWqRBase::StretchDIBDraw(const QRect& rect, const QImage& graphic) {
     if (m_printMode != TPrintMode::pmPrint && m_printMode != TPrintMode::pmPreview &&
         m_printMode != TPrintMode::pmPaginate)
         throw ELRError(reportmsg::onlyWhilePrinting());
-    if (!m_canvas || graphic.isNull())
+    QPainter* canvas = PrintCanvas();
+    if (!canvas || graphic.isNull())
         return;
-    m_canvas->drawImage(wq::scaledRect(rect, m_printScale), graphic.convertToFormat(QImage::Format_ARGB32));
+    canvas->drawImage(wq::scaledRect(rect, m_printScale), graphic.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TWqRBase::TextRect(const QRect& rect, int x, int y, const QString& text, const QFont& font) {
-    if (!m_canvas)
+    QPainter* canvas = PrintCanvas();
+    if (!canvas)
         return;
     const QFont deviceFont = wq::deviceFont(font, printEnv());
-    m_canvas->save();
-    m_canvas->setFont(deviceFont);
-    m_canvas->setClipRect(wq::scaledRect(rect, m_printScale));
-    const QFontMetrics fm(deviceFont, m_canvas->device());
-    m_canvas->drawText(QPoint(static_cast<int>(x * m_printScale), static_cast<int>(y * m_printScale) + fm.ascent()),
-                       text);
-    m_canvas->restore();
+    canvas->save();
+    canvas->setFont(deviceFont);
+    canvas->setClipRect(wq::scaledRect(rect, m_printScale));
+    const QFontMetrics fm(deviceFont, canvas->device());
+    canvas->drawText(QPoint(static_cast<int>(x * m_printScale), static_cast<int>(y * m_printScale) + fm.ascent()),
+                     text);
+    canvas->restore();
 }

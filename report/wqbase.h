@@ -129,8 +129,11 @@ public:
     bool LargeMode() const { return m_largeMode; }
     double PrintScale() const { return m_printScale; }
     TPrintEnv printEnv() const { return {m_moduleScale, m_screenPpi}; }
-    // The canvas of the page being drawn; nullptr outside a page.
-    QPainter* PrintCanvas() const { return m_canvas; }
+    // The canvas of the page being drawn (between pages of a document, the printer's); nullptr
+    // when nothing is being drawn.
+    QPainter* PrintCanvas() const {
+        return m_canvas ? m_canvas : (m_printMode == TPrintMode::pmPrint ? m_printerCanvas : nullptr);
+    }
 
     void BeginDoc();
     void EndDoc();
@@ -156,7 +159,8 @@ protected:
 
 private:
     void SetupPrinterPaper();
-    void PrintLayers(QPainter& canvas);
+    // `onPaper`: logical 0 is moved to the paper's edge.
+    void PrintLayers(QPainter& canvas, bool onPaper);
     void printOnDummy();
     bool inRange(int page) const;
     void computePrintScale();

@@ -160,6 +160,9 @@ private slots:
         f.printPages(5);
         QCOMPARE(f.laidOut, (std::vector<int>{1, 2, 3, 4, 5}));
         QCOMPARE(QList<int>(f.drawnOnPrinter.begin(), f.drawnOnPrinter.end()), printed);
+        // Pages outside the range are laid out at scale 1 and discarded.
+        for (int p = 1; p <= 5; ++p)
+            QCOMPARE(f.scales[p - 1], printed.contains(p) ? 6.25 : 1.0);
         // One sheet per printed page: no blank sheet after the last one.
         QCOMPARE(f.printer.sheets, int(printed.size()));
         QCOMPARE(f.printer.endedJobs, 1);
@@ -224,6 +227,7 @@ private slots:
             f.page.Paginate();
         QCOMPARE(f.page.PageNumber(), 4);
         QVERIFY(f.drawnOnPrinter.empty());
+        QCOMPARE(f.scales, std::vector<double>(5, 1.0)); // the preview page and four counted ones
         f.page.EndPaginate();
         QCOMPARE(f.page.TotalPages(), 4);
         QCOMPARE(f.page.PageNumber(), 0);
@@ -492,6 +496,38 @@ private slots:
         QCOMPARE(e.texts[0].baseline.x(), 62.0); // trunc(10 × 6.25)
         QCOMPARE(e.texts[0].pixelSize, 100);     // 12 points at 600 dpi
         QVERIFY(e.texts[0].baseline.y() > 125 && e.texts[0].baseline.y() < 125 + 100);
+    }
+
+    void failedPageLeavesNoCanvasBehind() {
+        Fixture f;
+        f.layer->BeforePrint = [](TCustomWqPanel*, const QRect&, TPrintStatus&) { throw ELRError("stop"); };
+        {
+            QImage image(10, 10, QImage::Format_RGB32);
+            QPainter painter(&image);
+            QCOMPARE(errorOf([&] { f.page.Preview(painter); }), QStringLiteral("stop"));
+        }
+        QCOMPARE(f.page.PrintCanvas(), nullptr);
+        // Nothing is drawn through the painter that is gone.
+        f.page.StretchDIBDraw(QRect(0, 0, 5, 5), QImage(2, 2, QImage::Format_RGB32));
+        f.page.TextRect(QRect(0, 0, 5, 5), 0, 0, QStringLiteral("A"), QFont());
+        f.page.EndPreview();
+    }
+
+    void scaledPreviewInOneBitColour() {
+        TWqRBase page;
+        auto* layer = placeOn(&page, std::make_unique<TWqRLayer>());
+        auto* box = placeOn(layer, std::make_unique<TWqRBox>());
+        box->setBounds(0, 0, 100, 60);
+        box->BrushColor = Qt::black;
+        box->ImagePrMode = TCustomWqItem::stDIBits;
+        QImage image(400, 600, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        page.ScaledPreview(painter, 0, 0, 50, QImage::Format_Mono);
+        painter.end();
+        // The layer stands at the margins (36, 36): the box's middle lands at (43, 33) at 50 %.
+        QCOMPARE(image.pixelColor(43, 33), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
     }
 
     void japaneseFontsStandIn() {
