@@ -1,5 +1,7 @@
 #include "report/wqcontrol.h"
 
+#include "report/reportmessages.h"
+
 #include <algorithm>
 
 TWqControl::~TWqControl() {
@@ -12,6 +14,10 @@ void TWqControl::setParent(TWqControl* parent) {
         return;
     if (parent)
         checkParent(parent);
+    for (const TWqControl* p = parent; p; p = p->m_parent) {
+        if (p == this) // a panel inside itself would own itself; only panels hold panels
+            throw ELRError(reportmsg::layerPlacement());
+    }
     detach();
     m_parent = parent;
     if (parent) {

@@ -84,6 +84,10 @@ private slots:
         TWqRLayer loose;
         QCOMPARE(errorOf([&] { loose.setParent(text); }), reportmsg::layerPlacement());
         QCOMPARE(errorOf([&] { otherPage.setParent(layer); }), reportmsg::onlyOnForm());
+        // A panel cannot go inside itself or its own children.
+        QCOMPARE(errorOf([&] { layer->setParent(nested); }), reportmsg::layerPlacement());
+        QCOMPARE(errorOf([&] { child->setParent(child); }), reportmsg::layerPlacement());
+        QCOMPARE(layer->parent(), &page);
         // A refused item is freed by placeOn, the page keeps its one layer.
         QCOMPARE(errorOf([&] { placeOn(&page, std::make_unique<TWqRText>()); }), reportmsg::itemPlacement());
         QCOMPARE(page.children().size(), size_t(1));

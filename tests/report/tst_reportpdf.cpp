@@ -63,6 +63,7 @@ class TestReportPdf : public QObject {
         t->cProportionalNumber = number;
         t->ImagePrMode = TCustomWqItem::stDIBits;
         t->pdfLinePrintMode = true;
+        t->OutStrPrint = false; // clipped to the frame, as the cash book pages draw their cells
         return t;
     }
     void addRule(TWqRLayer* layer, QPoint from, QPoint to) {
