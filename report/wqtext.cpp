@@ -60,12 +60,14 @@ void TWqRText::PrintMain4(QPainter& canvas, const QRect& rect, double printScale
     ctx.env = printEnv();
     QFont f = Font;
     if (vhMode == ptHorz) {
-        f.setBold(FontStyle & fsBold);
-        f.setItalic(FontStyle & fsItalic);
-        f.setUnderline(FontStyle & fsUnderline);
-        f.setStrikeOut(FontStyle & fsStrikeOut);
+        // Added to the font's own style, so a style set on the font alone is kept too.
+        f.setBold(f.bold() || (FontStyle & fsBold));
+        f.setItalic(f.italic() || (FontStyle & fsItalic));
+        f.setUnderline(f.underline() || (FontStyle & fsUnderline));
+        f.setStrikeOut(f.strikeOut() || (FontStyle & fsStrikeOut));
     }
     ctx.font = wq::deviceFont(f, ctx.env);
+    ctx.screenFont = wq::screenFont(f, ctx.env.screenPpi);
 
     if (ShadowType != sdTParent && ShadowType != sdFog)
         PrintFrame(canvas, ctx.frame, printScale);
@@ -93,14 +95,15 @@ std::vector<TWqRText::Line> TWqRText::layoutLines(const Context& ctx) const {
     if (Text.isEmpty())
         parts.clear();
 
-    const QFont screen = wq::screenFont(Font, ctx.env.screenPpi);
+    Context screen = ctx;
+    screen.font = ctx.screenFont;
     std::vector<Line> lines;
     int index = 1;
     for (const QString& part : parts) {
         Line line;
         for (const QString& ch : charactersOf(part)) {
             QColor dummy;
-            const QFontMetrics fm(fontFor({nullptr, {}, 1, ctx.env, screen}, index, &dummy));
+            const QFontMetrics fm(fontFor(screen, index, &dummy));
             const double pitch = isDoubleByte(ch) ? 2 * CharPich : CharPich;
             double advance = ctx.env.moduleScale * (pitch + fm.horizontalAdvance(ch));
             if (WordWrap && ch == QLatin1String(" "))

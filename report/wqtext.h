@@ -78,7 +78,8 @@ private:
         QRect frame; // device pixels
         double printScale = 1;
         TPrintEnv env;
-        QFont font; // on the device
+        QFont font;       // on the device
+        QFont screenFont; // as the screen shows it: characters are measured on it
     };
 
     std::vector<Line> layoutLines(const Context& ctx) const;

@@ -18,6 +18,7 @@ public:
         QPointF baseline;
         QColor color;
         int pixelSize;
+        bool bold;
     };
     struct Rect {
         QRectF rect;
@@ -37,7 +38,7 @@ public:
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
-        texts.push_back({item.text(), m_transform.map(p), m_pen.color(), item.font().pixelSize()});
+        texts.push_back({item.text(), m_transform.map(p), m_pen.color(), item.font().pixelSize(), item.font().bold()});
     }
     void drawRects(const QRectF* rects, int count) override {
         for (int i = 0; i < count; ++i)

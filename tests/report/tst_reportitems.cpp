@@ -553,6 +553,23 @@ private slots:
         QCOMPARE(texts[3].color, QColor(Qt::red));
     }
 
+    void fontStylesAdd() {
+        Sheet s;
+        auto* fromFont = s.text(QRect(10, 10, 100, 20), QStringLiteral("A"));
+        fromFont->Font.setBold(true);
+        auto* fromItem = s.text(QRect(10, 40, 100, 20), QStringLiteral("A"));
+        fromItem->FontStyle = TWqRText::fsBold;
+        auto* plain = s.text(QRect(10, 70, 100, 20), QStringLiteral("A"));
+        RecordingDevice device;
+        for (TWqRText* t : {fromFont, fromItem, plain})
+            Sheet::draw(t, &device);
+        const auto& texts = device.engine.texts;
+        QCOMPARE(texts.size(), size_t(3));
+        QVERIFY(texts[0].bold);
+        QVERIFY(texts[1].bold);
+        QVERIFY(!texts[2].bold);
+    }
+
     void wrappedTextTakesTwoLines() {
         Sheet s;
         auto* t = s.text(QRect(10, 10, 60, 60), QStringLiteral("出納帳出納帳"));
