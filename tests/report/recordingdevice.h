@@ -36,7 +36,12 @@ public:
         if (state.state() & DirtyTransform)
             m_transform = state.transform();
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override {
+        images.push_back(m_transform.mapRect(r));
+    }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+        images.push_back(m_transform.mapRect(r));
+    }
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
         texts.push_back({item.text(), m_transform.map(p), m_pen.color(), item.font().pixelSize(), item.font().bold()});
     }
@@ -64,6 +69,7 @@ public:
     std::vector<Rect> rects_;
     std::vector<QLineF> lines_;
     std::vector<QPainterPath> paths;
+    std::vector<QRectF> images;
 
 private:
     QPen m_pen;

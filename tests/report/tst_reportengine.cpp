@@ -500,6 +500,8 @@ private slots:
         QCOMPARE(e.texts[0].baseline.x(), 62.0); // trunc(10 × 6.25)
         QCOMPARE(e.texts[0].pixelSize, 100);     // 12 points at 600 dpi
         QVERIFY(e.texts[0].baseline.y() > 125 && e.texts[0].baseline.y() < 125 + 100);
+        // (10, 20)-(40, 60) × 6.25, each edge truncated.
+        QCOMPARE(e.images, std::vector<QRectF>{QRectF(62, 125, 188, 250)});
     }
 
     void failedPageLeavesNoCanvasBehind() {
