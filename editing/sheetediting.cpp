@@ -5,9 +5,14 @@
 #include "core/mainstate.h"
 #include "core/prompter.h"
 #include "core/recalc.h"
+#include "core/sheetmodel.h"
 #include "core/wrapint.h"
 #include "editing/editmessages.h"
 #include "editing/rows.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
 
 namespace sheetedit {
 
@@ -330,20 +335,25 @@ MousePress ExtGrid1MouseDown(MainState& s, Qt::MouseButton button, int row, int 
     return press;
 }
 
-void ExtGrid1MouseUp(MainState& s, Qt::MouseButton button) {
+int ExtGrid1MouseUp(MainState& s, Qt::MouseButton button) {
     if (button == Qt::RightButton)
-        return;
+        return 0;
+    const int resized = ColumWidthCheck(s);
+    if (resized > 0)
+        s.sheetModified = true;
+    if (s.com.optionIs(3, u'1'))
+        ListPopup(s);
+    return resized;
+}
+
+int ColumWidthCheck(const MainState& s) {
     const std::array<int, 8> stored{s.com.ymdWd,    s.com.kamokuWd, s.com.tekiyouWd, s.com.inkinWd,
                                     s.com.outkinWd, s.com.zanWd,    s.com.markWd,    s.com.seirekiWd};
     for (int c = Col::Ymd; c <= kLastCol; ++c) {
-        if (s.sheet.colWidth(c) != stored[std::size_t(c - 1)]) {
-            ColumnWidthChanged(s, c);
-            s.sheetModified = true;
-            break;
-        }
+        if (s.sheet.colWidth(c) != stored[std::size_t(c - 1)])
+            return c;
     }
-    if (s.com.optionIs(3, u'1'))
-        ListPopup(s);
+    return 0;
 }
 
 void ExtGrid1DblClick(MainState& s) {
@@ -448,22 +458,40 @@ void ColCopyClick(MainState& s) {
     s.ColText = s.sheet.at(s.lno, s.kno);
 }
 
-void ColumnWidthChanged(MainState& s, int c) {
-    // Widths are stored per column; a numeric column is regrouped for its new width.
-    if (s.sheet.colWidth(c) < 1)
-        return;
-    std::array<int*, 8> stored{&s.com.ymdWd,    &s.com.kamokuWd, &s.com.tekiyouWd, &s.com.inkinWd,
-                               &s.com.outkinWd, &s.com.zanWd,    &s.com.markWd,    &s.com.seirekiWd};
-    *stored[std::size_t(c - 1)] = s.sheet.colWidth(c);
-    NoteKeisan(s, Sender::ExtGrid1, false, false);
+namespace {
+
+int widestText(const MainState& s, int c) {
+    const QFontMetrics metrics(s.sheet.font());
+    int widest = 0;
+    for (int r = 1; r < s.sheet.rowCount(); ++r) {
+        QString text = s.sheet.at(r, c);
+        text.replace(QChar(0x3000), QStringLiteral("  "));
+        qsizetype lead = 0;
+        while (lead < text.size() && text.at(lead) == u' ')
+            ++lead;
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(lead)));
+    }
+    return widest;
 }
 
-void repairRowOne(MainState& s) {
-    if (s.sheet.rowCount() < 2 || s.sheet.at(1, Col::Tekiyou).isEmpty())
-        return;
-    const QString code = s.com.optionIs(10, u'1') ? QStringLiteral("TKR") : QStringLiteral("NKR");
-    if (!s.sheet.at(1, Col::Code).contains(code))
-        s.sheet.set(1, Col::Code, s.sortData ? code + u'X' : code);
+} // namespace
+
+void ColumnWidthChanged(MainState& s, int c, int q, double digitWidth, bool numeric) {
+    if (s.sheet.colWidth(c) >= 1) {
+        const int w = widestText(s, c);
+        // An amount column never becomes too narrow for its widest figure.
+        if (numeric && q * digitWidth < w)
+            s.sheet.setColWidth(c, int(std::lround(w + digitWidth)));
+        SetKoumokuInit(s);
+        if (numeric) {
+            for (int r = 1; r < s.sheet.rowCount(); ++r)
+                s.sheet.set(r, c, ShowNumGrid(s.sheet.at(r, c), true));
+        }
+    }
+    CopyWidthsToTotals(s);
+    DrawTitle(s, false);
+    SetKoumokuInit(s);
+    NoteKeisan(s, Sender::ExtGrid1, false, false);
 }
 
 } // namespace sheetedit

@@ -50,8 +50,11 @@ struct MousePress {
     int rowsFrom = 0;
 };
 MousePress ExtGrid1MouseDown(MainState& s, Qt::MouseButton button, int row, int col);
-// Release: the column width adjustment of the first resized column, then the single-click list.
-void ExtGrid1MouseUp(MainState& s, Qt::MouseButton button);
+// Release: finds the first column the user resized (returned, 0 for none; the window then snaps
+// it and runs ColumnWidthChanged) and opens the list of a single click.
+int ExtGrid1MouseUp(MainState& s, Qt::MouseButton button);
+// The first of columns 1-8 whose width differs from the stored one, 0 when none does.
+int ColumWidthCheck(const MainState& s);
 void ExtGrid1DblClick(MainState& s);
 void ExtGrid1MouseMove(MainState& s);
 
@@ -61,8 +64,10 @@ void KamokuClick(MainState& s);
 void TekiyouClick(MainState& s);
 void CalenderClick(MainState& s);
 
-// The column width adjustment after the user resized column c of the sheet.
-void ColumnWidthChanged(MainState& s, int c);
+// The column width adjustment after the user resized column c and the grid snapped it to whole
+// digits (q digits of digitWidth pixels fit): an amount column is widened to its widest figure,
+// the widths stored, the titles centred again and the sheet recalculated.
+void ColumnWidthChanged(MainState& s, int c, int q, double digitWidth, bool numeric);
 
 // View commands.
 void EnterRightClick(MainState& s, EnterDirection direction);
@@ -72,8 +77,5 @@ void GridStyleBoxChange(MainState& s, int index);
 void markShowClick(MainState& s);
 void seirekiShowClick(MainState& s);
 void ColCopyClick(MainState& s);
-
-// The code row 1 shows: NKR/TKR (with X after a sort) once it has a text in column 3.
-void repairRowOne(MainState& s);
 
 } // namespace sheetedit

@@ -6,6 +6,7 @@
 #include "tests/support/scriptedprompter.h"
 #include "tests/support/testregistry.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 using namespace sheetedit;
@@ -411,23 +412,27 @@ private slots:
         QVERIFY(b.s.sheetModified);
     }
 
+    // A resized amount column never ends narrower than its widest figure; its cells are regrouped
+    // and the width is stored.
+    void columnWidth() {
+        Book b;
+        b.s.sheet.set(2, Col::Inkin, QStringLiteral("1234567"));
+        b.s.sheet.setColWidth(Col::Inkin, 20);
+        QCOMPARE(ColumWidthCheck(b.s), Col::Inkin);
+        const QFontMetrics metrics(b.s.sheet.font());
+        const int figure = metrics.horizontalAdvance(QStringLiteral("1,234,567"));
+        ColumnWidthChanged(b.s, Col::Inkin, 2, 8.0, true);
+        QCOMPARE(b.s.sheet.at(2, Col::Inkin), QStringLiteral("1,234,567"));
+        QCOMPARE(b.s.sheet.colWidth(Col::Inkin), figure + 8);
+        QCOMPARE(b.s.com.inkinWd, figure + 8);
+    }
+
     void insertIndicator() {
         Book b;
         sheetKeyPress(b.s, Qt::Key_Insert, Qt::NoModifier, false);
         QCOMPARE(b.s.insertModeText, QStringLiteral(" 上書"));
         sheetKeyPress(b.s, Qt::Key_Insert, Qt::NoModifier, true);
         QCOMPARE(b.s.insertModeText, QStringLiteral(" 挿入"));
-    }
-
-    void rowOneRepair() {
-        Book b;
-        b.s.sheet.set(1, Col::Tekiyou, QStringLiteral("前年度繰越"));
-        repairRowOne(b.s);
-        QCOMPARE(b.s.sheet.at(1, Col::Code), QStringLiteral("NKR"));
-        b.s.com.setOption(10, u'1');
-        b.s.sortData = true;
-        repairRowOne(b.s);
-        QCOMPARE(b.s.sheet.at(1, Col::Code), QStringLiteral("TKRX"));
     }
 };
 
