@@ -416,13 +416,14 @@ private slots:
     // and the width is stored.
     void columnWidth() {
         Book b;
-        b.s.sheet.set(2, Col::Inkin, QStringLiteral("1234567"));
+        b.s.sheet.set(2, Col::Inkin, QStringLiteral("1,234,567"));
+        b.s.sheet.set(3, Col::Inkin, QStringLiteral("1234"));
         b.s.sheet.setColWidth(Col::Inkin, 20);
         QCOMPARE(ColumWidthCheck(b.s), Col::Inkin);
         const QFontMetrics metrics(b.s.sheet.font());
         const int figure = metrics.horizontalAdvance(QStringLiteral("1,234,567"));
         ColumnWidthChanged(b.s, Col::Inkin, 2, 8.0, true);
-        QCOMPARE(b.s.sheet.at(2, Col::Inkin), QStringLiteral("1,234,567"));
+        QCOMPARE(b.s.sheet.at(3, Col::Inkin), QStringLiteral("1,234"));
         QCOMPARE(b.s.sheet.colWidth(Col::Inkin), figure + 8);
         QCOMPARE(b.s.com.inkinWd, figure + 8);
     }
