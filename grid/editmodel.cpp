@@ -58,7 +58,7 @@ void EditModel::writeCell(const QString& text) {
 void EditModel::changed() {
     m_host.editChanged();
     if (m_state.row >= 0)
-        m_host.editTextSet(m_state.row, m_state.col, cell());
+        m_host.notifyEditText(m_state.row, m_state.col, cell());
 }
 
 int EditModel::MeasureText(const QString& text) const { return text.isEmpty() ? 0 : m_host.textWidth(text) + 2; }
@@ -133,13 +133,18 @@ void EditModel::EnterCell(int row, int col) {
         else if (CaretTakePos && m_entryCaret == EntryCaret::AtStart)
             k = 0;
         else if (CaretTakePos && m_entryCaret == EntryCaret::AtLeftCount)
-            k = m_state.FLeftCount;
+            k = std::min(m_state.FLeftCount, int(text.size()));
         setSplit(text, k);
         if (CellAllSelect && m_state.RightStr.isEmpty())
             selectAll();
     }
     m_state.CellStr = text;
+    m_entryCaret = EntryCaret::AtEnd;
+}
+
+void EditModel::UpdateCell() {
     m_entryCaret = EntryCaret::AtLeftCount;
+    EnterCell(m_state.row, m_state.col);
 }
 
 void EditModel::Clear() {
@@ -321,7 +326,7 @@ void EditModel::completeDecimals() {
         t += QString(decimals - std::max(typed, 0), u'0');
     showNumber();
     writeCell(numberForCell());
-    m_host.editTextSet(m_state.row, m_state.col, cell());
+    m_host.notifyEditText(m_state.row, m_state.col, cell());
 }
 
 void EditModel::KeyDownBefore(EditKey key, bool shift) {
@@ -331,9 +336,11 @@ void EditModel::KeyDownBefore(EditKey key, bool shift) {
     m_state.msx = 0;
     if (key != EditKey::Other && key != EditKey::Insert && key != EditKey::Tab)
         m_state.jpInp = false;
-    m_entryCaret = key == EditKey::Left    ? EntryCaret::AtEnd
-                   : key == EditKey::Right ? EntryCaret::AtStart
-                                           : EntryCaret::AtLeftCount;
+    // A cell entered from the right gets the caret at its end, from the left at its start, from
+    // above or below at the same place; any other entry at the end, as the option "カーソル右端" says.
+    m_entryCaret = key == EditKey::Right                         ? EntryCaret::AtStart
+                   : key == EditKey::Up || key == EditKey::Down ? EntryCaret::AtLeftCount
+                                                                 : EntryCaret::AtEnd;
     if (key == EditKey::Insert)
         m_state.mInsertMode = !m_state.mInsertMode;
     if (key == EditKey::Enter)
@@ -373,7 +380,7 @@ void EditModel::backspace() {
     m_state.FShowText = m_state.FCellText + m_state.RightStr;
     m_state.FLeftCount = int(m_state.FCellText.size());
     writeCell(m_state.FShowText);
-    m_host.editTextSet(m_state.row, m_state.col, cell());
+    m_host.notifyEditText(m_state.row, m_state.col, cell());
     m_host.editChanged();
     // A selection that no longer stands in the text is taken again from the cell.
     SyncWithCell();
@@ -390,7 +397,7 @@ void EditModel::deleteKey() {
     }
     writeCell(m_state.FShowText);
     m_state.modified = true;
-    m_host.editTextSet(m_state.row, m_state.col, cell());
+    m_host.notifyEditText(m_state.row, m_state.col, cell());
     m_host.editChanged();
 }
 
@@ -459,7 +466,7 @@ void EditModel::BeginMousePress(int x) {
     m_state.enteredByClick = true;
     m_state.msx = x;
     m_state.jpInp = false;
-    m_entryCaret = EntryCaret::AtLeftCount;
+    m_entryCaret = EntryCaret::AtEnd;
 }
 
 void EditModel::MousePress(int x) {
@@ -507,7 +514,7 @@ void EditModel::SyncWithCell() {
     }
     const QString text = cell();
     if (hasSelection() && text.mid(m_state.selFrom, m_state.selTo - m_state.selFrom) != m_state.mSelectStr)
-        EnterCell(m_state.row, m_state.col);
+        UpdateCell();
     // Someone else emptied the cell: the edit text goes too, unless it is a number still being
     // typed that shows as empty ("-", "0", "0.").
     if (numeric() && text.isEmpty() && !readsAsZeroSoFar(m_state.FCellText)) {

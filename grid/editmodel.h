@@ -25,7 +25,7 @@ public:
     // After every insertion, deletion, sign or decimal change.
     virtual void editChanged() {}
     // After the editor wrote a new text into a cell; the owner may check or change it there.
-    virtual void editTextSet(int row, int col, const QString& text) {
+    virtual void notifyEditText(int row, int col, const QString& text) {
         Q_UNUSED(row);
         Q_UNUSED(col);
         Q_UNUSED(text);
@@ -85,6 +85,7 @@ public:
     int LeftCount() const { return m_state.FLeftCount; }
     void setLeftCount(int count);
     bool Modified() const { return m_state.modified; }
+    void markModified() { m_state.modified = true; }
     const QString& ShowText() const { return m_state.FShowText; }
     bool insertMode() const { return m_state.mInsertMode; }
     void setInsertMode(bool on) { m_state.mInsertMode = on; }
@@ -97,7 +98,8 @@ public:
     bool CanLeaveCell() const;
     // Runs the entry rules on a cell that has become current.
     void EnterCell(int row, int col);
-    void UpdateCell() { EnterCell(m_state.row, m_state.col); }
+    // Enters the current cell again, the caret where it stands.
+    void UpdateCell();
 
     void InsertTypedChar(QChar c);
     void InsertDecimalPoint();
@@ -169,7 +171,7 @@ private:
     ColumnRules m_rules;
     EditFontInfo m_font;
     EditState m_state;
-    EntryCaret m_entryCaret = EntryCaret::AtLeftCount;
+    EntryCaret m_entryCaret = EntryCaret::AtEnd;
     int m_selAnchor = -1;
     int m_dragAnchor = 0;
 };
