@@ -23,7 +23,7 @@ QString SheetTableModel::cell(int row, int col) const { return inSheet(row, col)
 QModelIndex SheetTableModel::indexOf(int row, int col) const { return index(row - m_fixedRows, col - m_fixedCols); }
 
 QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
@@ -31,14 +31,14 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
 }
 
 bool SheetTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (role != Qt::EditRole || !index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
     setCell(sheetRow(index), sheetCol(index), value.toString());
     return true;
 }
 
 Qt::ItemFlags SheetTableModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }

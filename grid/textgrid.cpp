@@ -586,7 +586,7 @@ void TExtGrid::keyPressEvent(QKeyEvent* event) {
         emit insertModeChanged(m_edit.insertMode());
     const QPersistentModelIndex before = currentIndex();
     emit keyDown(&gridKey);
-    if (!gridKey.handled && isNavigationKey(event->key()) && !m_edit.KeepsKey(key, shift))
+    if (!gridKey.handled && isNavigationKey(event->key()) && !m_edit.KeepsKey(key, shift) && !extendBlock(event))
         QTableView::keyPressEvent(event);
     const bool moved = QModelIndex(before) != currentIndex();
     {
@@ -599,6 +599,59 @@ void TExtGrid::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     refreshCaret();
+}
+
+bool TExtGrid::cursorActionOf(int key, CursorAction* action) {
+    switch (key) {
+    case Qt::Key_Left:
+        *action = MoveLeft;
+        return true;
+    case Qt::Key_Right:
+        *action = MoveRight;
+        return true;
+    case Qt::Key_Up:
+        *action = MoveUp;
+        return true;
+    case Qt::Key_Down:
+        *action = MoveDown;
+        return true;
+    case Qt::Key_PageUp:
+        *action = MovePageUp;
+        return true;
+    case Qt::Key_PageDown:
+        *action = MovePageDown;
+        return true;
+    case Qt::Key_Home:
+        *action = MoveHome;
+        return true;
+    case Qt::Key_End:
+        *action = MoveEnd;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Shift with a movement key grows the block from the cell where it started, however that cell
+// became current.
+bool TExtGrid::extendBlock(QKeyEvent* event) {
+    CursorAction action{};
+    if (!event->modifiers().testFlag(Qt::ShiftModifier) || !cursorActionOf(event->key(), &action))
+        return false;
+    const QModelIndex current = currentIndex();
+    const QModelIndex next = moveCursor(action, event->modifiers());
+    if (!next.isValid() || next == current)
+        return true;
+    const QModelIndex anchor = m_rangeAnchor.isValid() ? QModelIndex(m_rangeAnchor) : current;
+    m_extending = true;
+    selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+    m_extending = false;
+    const QModelIndex topLeft = model()->index(std::min(anchor.row(), next.row()), std::min(anchor.column(), next.column()));
+    const QModelIndex bottomRight =
+        model()->index(std::max(anchor.row(), next.row()), std::max(anchor.column(), next.column()));
+    selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+    scrollTo(next);
+    return true;
 }
 
 QModelIndex TExtGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -614,6 +667,8 @@ void TExtGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         commitComposition();
     QTableView::currentChanged(current, previous);
     m_dragInCell = false;
+    if (!m_extending)
+        m_rangeAnchor = current;
     if (!current.isValid() || !m_model)
         return;
     const int row = sheetRowOf(current);

@@ -2,6 +2,8 @@
 
 #include "grid/editmodel.h"
 
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTableView>
 #include <QTimer>
 
@@ -194,6 +196,8 @@ private:
     void paintFixedCell(QPainter* painter, const QRect& rect, int row, int col);
     bool headerMouse(QObject* watched, QEvent* event);
     void stringEditorEdited(const QModelIndex& index, const QString& text);
+    bool extendBlock(QKeyEvent* event);
+    static bool cursorActionOf(int key, CursorAction* action);
 
     EditModel m_edit{*this};
     SheetTableModel* m_model = nullptr;
@@ -213,6 +217,8 @@ private:
     bool m_applyingWidths = false;
     bool m_programmaticMove = false;
     bool m_dragInCell = false;
+    bool m_extending = false;
+    QPersistentModelIndex m_rangeAnchor; // where a Shift-extended block starts
     bool m_caretOn = true;
     QTimer m_blink;
 };
