@@ -92,6 +92,8 @@ public:
     void setFocused(bool focused) { m_state.focusOut = !focused; }
     void setComposing(bool composing) { m_state.jpInp = composing; }
     void setHideCell(bool hidden) { m_state.HideCell = hidden; }
+    // Set again by the owner when a new book is shown: the next paint loads the cell afresh.
+    void setStartShow(bool on) { m_state.gStartShow = on; }
 
     // Whether the current cell may be left now: a text cell is left by Left or Right only from its
     // start or its end, so the arrows first walk the caret through the text.

@@ -149,6 +149,11 @@ TExtGrid::TExtGrid(QWidget* parent) : QTableView(parent) {
         header->setHighlightSections(false);
         header->setMinimumSectionSize(4);
         header->viewport()->installEventFilter(this);
+        // Only the sections are shaded; the area past the last row or column stays blank.
+        QPalette pal = header->palette();
+        pal.setColor(QPalette::Button, Qt::white);
+        pal.setColor(QPalette::Window, Qt::white);
+        header->setPalette(pal);
     }
     m_hHeader->setSectionResizeMode(QHeaderView::Interactive);
     m_vHeader->setSectionResizeMode(QHeaderView::Fixed);
@@ -184,7 +189,12 @@ TExtGrid::TExtGrid(QWidget* parent) : QTableView(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, m_imeOpen);
 }
 
-TExtGrid::~TExtGrid() = default;
+TExtGrid::~TExtGrid() {
+    m_hHeader->viewport()->removeEventFilter(this);
+    m_vHeader->viewport()->removeEventFilter(this);
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->removeEventFilter(this);
+}
 
 void TExtGrid::setSheetModel(SheetTableModel* model) {
     m_model = model;
@@ -926,7 +936,8 @@ void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
         painter->fillRect(pre, palette().base());
         painter->setPen(palette().color(QPalette::Text));
         painter->drawText(pre, Qt::AlignLeft | Qt::AlignVCenter, m_preedit);
-        painter->drawLine(pre.left(), textRect.bottom(), pre.left() + width - 2, textRect.bottom());
+        const int underline = textRect.top() + fontMetrics().ascent() + 2;
+        painter->drawLine(pre.left(), underline, pre.left() + width - 2, underline);
     } else if (m_caretOn && !st.jpInp && !st.HideCell) {
         painter->fillRect(QRect(caret.x(), caret.y(), 1, m_edit.fontInfo().FFontHeight),
                           palette().color(QPalette::Text));

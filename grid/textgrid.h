@@ -73,6 +73,8 @@ public:
     bool mInsertMode() const { return m_edit.insertMode(); }
     void setInsertMode(bool on);
     const EditState& editState() const { return m_edit.state(); }
+    bool gStartShow() const { return m_edit.state().gStartShow; }
+    void setStartShow(bool on) { m_edit.setStartShow(on); }
     const EditModel& editModel() const { return m_edit; }
     double mFontWidth() const { return m_edit.fontInfo().mFontWidth; }
     int mPerInch() const { return m_perInch; }
