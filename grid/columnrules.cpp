@@ -41,18 +41,36 @@ bool parse(QString& stored, const QString& list, Table& table, const std::functi
     return true;
 }
 
-int asNumber(int, const QString& item) { return numberOf(item); }
-int ifAboveZero(int col, const QString& item) { return item > QLatin1String("0") ? col : 0; }
-int ifOne(int col, const QString& item) { return item == QLatin1String("1") ? col : 0; }
+int asNumber(int, const QString& item) {
+    return numberOf(item);
+}
+int ifAboveZero(int col, const QString& item) {
+    return item > QLatin1String("0") ? col : 0;
+}
+int ifOne(int col, const QString& item) {
+    return item == QLatin1String("1") ? col : 0;
+}
 
 } // namespace
 
-bool ColumnRules::setColLenList(const QString& list) { return parse(m_lenText, list, mColLenList, asNumber, false); }
-bool ColumnRules::setColDotList(const QString& list) { return parse(m_dotText, list, mColDotList, asNumber, false); }
-bool ColumnRules::setColNumList(const QString& list) { return parse(m_numText, list, mColNumList, ifAboveZero, true); }
-bool ColumnRules::setColMinusList(const QString& list) { return parse(m_minusText, list, mColMinusList, ifOne, true); }
-bool ColumnRules::setColCommaList(const QString& list) { return parse(m_commaText, list, mColCommaList, ifAboveZero, true); }
-bool ColumnRules::setColShowZero(const QString& list) { return parse(m_showZeroText, list, mColShowZero, ifOne, true); }
+bool ColumnRules::setColLenList(const QString& list) {
+    return parse(m_lenText, list, mColLenList, asNumber, false);
+}
+bool ColumnRules::setColDotList(const QString& list) {
+    return parse(m_dotText, list, mColDotList, asNumber, false);
+}
+bool ColumnRules::setColNumList(const QString& list) {
+    return parse(m_numText, list, mColNumList, ifAboveZero, true);
+}
+bool ColumnRules::setColMinusList(const QString& list) {
+    return parse(m_minusText, list, mColMinusList, ifOne, true);
+}
+bool ColumnRules::setColCommaList(const QString& list) {
+    return parse(m_commaText, list, mColCommaList, ifAboveZero, true);
+}
+bool ColumnRules::setColShowZero(const QString& list) {
+    return parse(m_showZeroText, list, mColShowZero, ifOne, true);
+}
 
 void ColumnRules::setLength(int col, int length) {
     if (col > 0 && col <= MaxCol)

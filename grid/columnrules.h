@@ -39,9 +39,7 @@ public:
 private:
     using Table = std::array<int, MaxCol + 1>;
 
-    static int entry(const Table& table, int col) {
-        return col >= 0 && col <= MaxCol ? table[std::size_t(col)] : 0;
-    }
+    static int entry(const Table& table, int col) { return col >= 0 && col <= MaxCol ? table[std::size_t(col)] : 0; }
     static bool flag(const Table& table, int col) { return col > 0 && entry(table, col) == col; }
 
     Table mColLenList{};

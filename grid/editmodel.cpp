@@ -20,7 +20,9 @@ int ansiLength(const QString& text) {
 
 // Characters of a text that the editor may hold: no control characters (they would break the
 // cash book's CSV lines).
-bool isTypable(QChar c) { return c.unicode() >= 32 && c.unicode() != 127; }
+bool isTypable(QChar c) {
+    return c.unicode() >= 32 && c.unicode() != 127;
+}
 
 // Steps back or forward over one character, a surrogate pair counting as one.
 int stepFrom(const QString& text, int pos, int delta) {
@@ -39,7 +41,9 @@ bool readsAsZeroSoFar(const QString& t) {
 
 } // namespace
 
-void EditModel::setLeftCount(int count) { m_state.FLeftCount = std::clamp(count, 0, 125); }
+void EditModel::setLeftCount(int count) {
+    m_state.FLeftCount = std::clamp(count, 0, 125);
+}
 
 QString EditModel::cell() const {
     if (m_state.row < 0 || m_state.col < 0)
@@ -61,13 +65,17 @@ void EditModel::changed() {
         m_host.notifyEditText(m_state.row, m_state.col, cell());
 }
 
-int EditModel::MeasureText(const QString& text) const { return text.isEmpty() ? 0 : m_host.textWidth(text) + 2; }
+int EditModel::MeasureText(const QString& text) const {
+    return text.isEmpty() ? 0 : m_host.textWidth(text) + 2;
+}
 
 QString EditModel::FormatNumText(const QString& t) const {
     return ::FormatNumText(t, numeric(), m_rules.groupsThousands(m_state.col));
 }
 
-QString EditModel::NormaliseNumText(const QString& t) const { return ::NormaliseNumText(t, numeric()); }
+QString EditModel::NormaliseNumText(const QString& t) const {
+    return ::NormaliseNumText(t, numeric());
+}
 
 QString EditModel::numberForCell() const {
     return ShowNumGrid(m_state.FShowText, false, nullptr, m_rules.decimals(m_state.col),
@@ -338,9 +346,9 @@ void EditModel::KeyDownBefore(EditKey key, bool shift) {
         m_state.jpInp = false;
     // A cell entered from the right gets the caret at its end, from the left at its start, from
     // above or below at the same place; any other entry at the end, as the option "カーソル右端" says.
-    m_entryCaret = key == EditKey::Right                         ? EntryCaret::AtStart
+    m_entryCaret = key == EditKey::Right                        ? EntryCaret::AtStart
                    : key == EditKey::Up || key == EditKey::Down ? EntryCaret::AtLeftCount
-                                                                 : EntryCaret::AtEnd;
+                                                                : EntryCaret::AtEnd;
     if (key == EditKey::Insert)
         m_state.mInsertMode = !m_state.mInsertMode;
     if (key == EditKey::Enter)
@@ -523,7 +531,9 @@ void EditModel::SyncWithCell() {
     }
 }
 
-QString EditModel::DrawnText() const { return numeric() ? FormatEditText() : cell(); }
+QString EditModel::DrawnText() const {
+    return numeric() ? FormatEditText() : cell();
+}
 
 QRect EditModel::EditTextRect(const QRect& cellRect, int rowHeight) const {
     const int top = cellRect.top() + (rowHeight - m_font.FFontHeight) / 2;

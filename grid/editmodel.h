@@ -7,7 +7,23 @@
 #include <QString>
 
 // Keys the in-cell editor reacts to; everything else is Other.
-enum class EditKey { None, Other, Left, Right, Up, Down, Backspace, Delete, Enter, Tab, PageUp, PageDown, Home, End, Insert };
+enum class EditKey {
+    None,
+    Other,
+    Left,
+    Right,
+    Up,
+    Down,
+    Backspace,
+    Delete,
+    Enter,
+    Tab,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Insert
+};
 
 // What the editor needs from the grid it edits: the cells, the column widths, text measuring in
 // the grid's font, the beep, and the notifications the grid passes on to its owner.
@@ -50,16 +66,16 @@ struct EditState {
     QString RightStr;  // text: right of the caret; numeric: empty
     QString FShowText; // what the cell shows
     int FLeftCount = 0;
-    QString mSelectStr;  // selected text, empty for none
-    int selFrom = 0;     // the selection as characters [selFrom, selTo) of the cell text
+    QString mSelectStr; // selected text, empty for none
+    int selFrom = 0;    // the selection as characters [selFrom, selTo) of the cell text
     int selTo = 0;
     bool mInsertMode = true;
-    QString CellStr;     // the cell's text when it was entered
+    QString CellStr; // the cell's text when it was entered
     EditKey MasterKey = EditKey::None;
     bool enteredByClick = false;
-    int msx = 0;         // x of the last click, from the left edge of the cell's text
-    QString ffCell;      // text of the cell that was last clicked
-    bool jpInp = false;  // an input method composition is in progress
+    int msx = 0;        // x of the last click, from the left edge of the cell's text
+    QString ffCell;     // text of the cell that was last clicked
+    bool jpInp = false; // an input method composition is in progress
     bool HideCell = false;
     bool gStartShow = true;
     bool focusOut = true;

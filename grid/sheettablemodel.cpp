@@ -18,9 +18,13 @@ bool SheetTableModel::inSheet(int row, int col) const {
     return row >= 0 && row < m_sheet->rowCount() && col >= 0 && col < m_columns;
 }
 
-QString SheetTableModel::cell(int row, int col) const { return inSheet(row, col) ? m_sheet->at(row, col) : QString(); }
+QString SheetTableModel::cell(int row, int col) const {
+    return inSheet(row, col) ? m_sheet->at(row, col) : QString();
+}
 
-QModelIndex SheetTableModel::indexOf(int row, int col) const { return index(row - m_fixedRows, col - m_fixedCols); }
+QModelIndex SheetTableModel::indexOf(int row, int col) const {
+    return index(row - m_fixedRows, col - m_fixedCols);
+}
 
 QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))

@@ -227,10 +227,10 @@ void TExtGrid::setColCommaList(const QString& list) {
 }
 
 void TExtGrid::setColumnMode(TColumnMode mode) {
-    setEditTriggers(mode == TColumnMode::stStringGrid ? QAbstractItemView::DoubleClicked |
-                                                            QAbstractItemView::EditKeyPressed |
-                                                            QAbstractItemView::AnyKeyPressed
-                                                      : QAbstractItemView::NoEditTriggers);
+    setEditTriggers(mode == TColumnMode::stStringGrid
+                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
     if (mode == m_mode)
         return;
     m_mode = mode;
@@ -265,7 +265,9 @@ void TExtGrid::updateFontInfo() {
     m_edit.setFontInfo(info);
 }
 
-int TExtGrid::textWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text); }
+int TExtGrid::textWidth(const QString& text) const {
+    return fontMetrics().horizontalAdvance(text);
+}
 
 void TExtGrid::beep() {
     if (m_platform)
@@ -276,21 +278,39 @@ void TExtGrid::beep() {
 
 // ---- cells and geometry ----
 
-int TExtGrid::RowCount() const { return m_model ? m_model->sheetRowCount() : 0; }
-int TExtGrid::ColCount() const { return m_model ? m_model->sheetColumnCount() : 0; }
-int TExtGrid::FixedRows() const { return m_model ? m_model->fixedRows() : 0; }
-int TExtGrid::FixedCols() const { return m_model ? m_model->fixedCols() : 0; }
-QString TExtGrid::cell(int row, int col) const { return m_model ? m_model->cell(row, col) : QString(); }
+int TExtGrid::RowCount() const {
+    return m_model ? m_model->sheetRowCount() : 0;
+}
+int TExtGrid::ColCount() const {
+    return m_model ? m_model->sheetColumnCount() : 0;
+}
+int TExtGrid::FixedRows() const {
+    return m_model ? m_model->fixedRows() : 0;
+}
+int TExtGrid::FixedCols() const {
+    return m_model ? m_model->fixedCols() : 0;
+}
+QString TExtGrid::cell(int row, int col) const {
+    return m_model ? m_model->cell(row, col) : QString();
+}
 
 void TExtGrid::setCell(int row, int col, const QString& text) {
     if (m_model)
         m_model->setCell(row, col, text);
 }
 
-int TExtGrid::sheetRowOf(const QModelIndex& index) const { return index.isValid() ? m_model->sheetRow(index) : -1; }
-int TExtGrid::sheetColOf(const QModelIndex& index) const { return index.isValid() ? m_model->sheetCol(index) : -1; }
-int TExtGrid::Row() const { return m_model ? sheetRowOf(currentIndex()) : -1; }
-int TExtGrid::Col() const { return m_model ? sheetColOf(currentIndex()) : -1; }
+int TExtGrid::sheetRowOf(const QModelIndex& index) const {
+    return index.isValid() ? m_model->sheetRow(index) : -1;
+}
+int TExtGrid::sheetColOf(const QModelIndex& index) const {
+    return index.isValid() ? m_model->sheetCol(index) : -1;
+}
+int TExtGrid::Row() const {
+    return m_model ? sheetRowOf(currentIndex()) : -1;
+}
+int TExtGrid::Col() const {
+    return m_model ? sheetColOf(currentIndex()) : -1;
+}
 
 void TExtGrid::setCurrentCell(int row, int col) {
     if (!m_model)
@@ -310,11 +330,17 @@ bool TExtGrid::allowedCell(int row, int col) {
     return !m_selectFilter || m_selectFilter(row, col);
 }
 
-int TExtGrid::TopRow() const { return rowAt(0) + FixedRows(); }
+int TExtGrid::TopRow() const {
+    return rowAt(0) + FixedRows();
+}
 
-void TExtGrid::setTopRow(int row) { verticalScrollBar()->setValue(row - FixedRows()); }
+void TExtGrid::setTopRow(int row) {
+    verticalScrollBar()->setValue(row - FixedRows());
+}
 
-int TExtGrid::VisibleRowCount() const { return m_rowHeight > 0 ? viewport()->height() / m_rowHeight : 0; }
+int TExtGrid::VisibleRowCount() const {
+    return m_rowHeight > 0 ? viewport()->height() / m_rowHeight : 0;
+}
 
 QRect TExtGrid::Selection() const {
     if (!m_model || !selectionModel())
@@ -472,7 +498,9 @@ void TExtGrid::UpdateCell() {
     refreshCaret();
 }
 
-void TExtGrid::PasteFromClipboard(const QString& text) { m_edit.PasteFromClipboard(text); }
+void TExtGrid::PasteFromClipboard(const QString& text) {
+    m_edit.PasteFromClipboard(text);
+}
 
 void TExtGrid::CellHideShow() {
     const QRect r = currentIndex().isValid() ? CellRect(Row(), Col()) : QRect();
@@ -480,15 +508,21 @@ void TExtGrid::CellHideShow() {
     refreshCaret();
 }
 
-int TExtGrid::ChengeWidthSize(int col) { return m_edit.ChengeWidthSize(col); }
+int TExtGrid::ChengeWidthSize(int col) {
+    return m_edit.ChengeWidthSize(col);
+}
 
-void TExtGrid::ApplyColLengths() { m_edit.ApplyColLengths(); }
+void TExtGrid::ApplyColLengths() {
+    m_edit.ApplyColLengths();
+}
 
 QString TExtGrid::ShowNumGrid(int col, const QString& s, bool sComma, bool* err) const {
     return ::ShowNumGrid(s, sComma, err, m_edit.rules().decimals(col), m_edit.rules().showsZero(col));
 }
 
-QString TExtGrid::CommaCut(const QString& t) { return ::CommaCut(t); }
+QString TExtGrid::CommaCut(const QString& t) {
+    return ::CommaCut(t);
+}
 
 QString TExtGrid::mSetTitleWidht(int col, const QString& title) const {
     return ::mSetTitleWidht(ColWidths(col), title, font());
@@ -656,7 +690,8 @@ bool TExtGrid::extendBlock(QKeyEvent* event) {
     m_extending = true;
     selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
     m_extending = false;
-    const QModelIndex topLeft = model()->index(std::min(anchor.row(), next.row()), std::min(anchor.column(), next.column()));
+    const QModelIndex topLeft =
+        model()->index(std::min(anchor.row(), next.row()), std::min(anchor.column(), next.column()));
     const QModelIndex bottomRight =
         model()->index(std::max(anchor.row(), next.row()), std::max(anchor.column(), next.column()));
     selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);

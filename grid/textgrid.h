@@ -215,7 +215,7 @@ private:
     QString m_dropEcho; // the input method's late echo of text already committed
     int m_perInch = 96;
     int m_rowHeight = 24;
-    int m_busy = 0;       // the editor is writing cells itself
+    int m_busy = 0; // the editor is writing cells itself
     bool m_applyingWidths = false;
     bool m_programmaticMove = false;
     bool m_dragInCell = false;

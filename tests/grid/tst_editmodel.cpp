@@ -77,6 +77,7 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
+        // clang-format off
         // amounts
         QTest::newRow("zero stays hidden") << 4 << "" << "0" << "" << "0" << 0;
         QTest::newRow("zero then five") << 4 << "" << "05" << "5" << "5" << 0;
@@ -123,6 +124,7 @@ private slots:
         QTest::newRow("digits are text here") << 3 << "" << "-1.5" << "-1.5" << "-1.5" << 0;
         QTest::newRow("controls ignored") << 3 << "" << QString("a\x02\x7f" "b") << "ab" << "ab" << 0;
         QTest::newRow("japanese") << 3 << "" << "食費" << "食費" << "食費" << 0;
+        // clang-format on
     }
     void typing() {
         QFETCH(int, col);
@@ -173,7 +175,7 @@ private slots:
         setCashRules(model);
         host.cells[1][4] = "123,456,789"; // 11 characters in a column of length 11
         model.EnterCell(1, 4);
-        model.MousePress(0);             // the first click on a new text selects it; this drops it
+        model.MousePress(0); // the first click on a new text selects it; this drops it
         model.MousePress(0);
         const int before = host.widths[4];
         play(model, "1");
@@ -394,8 +396,8 @@ private slots:
         QCOMPARE(host.widths[1], 11 * 8 + 2 + 8); // length 10: eleven zeros and the margin
         QCOMPARE(host.widths[4], 12 * 8 + 2 + 8); // 90 / 8 = 11 digits fit: twelve zeros
         QCOMPARE(model.rules().length(4), 12);
-        QCOMPARE(model.rules().length(3), 0);   // text columns keep length 0
-        QCOMPARE(host.widths[5], -1);           // a hidden column stays hidden
+        QCOMPARE(model.rules().length(3), 0); // text columns keep length 0
+        QCOMPARE(host.widths[5], -1);         // a hidden column stays hidden
     }
 
     void chengeWidthSize_data() {

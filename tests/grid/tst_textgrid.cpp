@@ -340,7 +340,8 @@ private slots:
         auto countDrawn = [](int rows) {
             GridFixture f(rows);
             int drawn = 0;
-            QObject::connect(f.grid.get(), &TExtGrid::drawCell, [&drawn](QPainter*, int, int, const QRect&) { ++drawn; });
+            QObject::connect(f.grid.get(), &TExtGrid::drawCell,
+                             [&drawn](QPainter*, int, int, const QRect&) { ++drawn; });
             f.grid->grab();
             return drawn;
         };
@@ -364,8 +365,9 @@ private slots:
     void fixedCellsAreDrawnWithTheHook() {
         GridFixture f;
         QSet<QPair<int, int>> drawn;
-        QObject::connect(f.grid.get(), &TExtGrid::drawCell,
-                         [&drawn](QPainter*, int row, int col, const QRect&) { drawn.insert({row, col}); });
+        QObject::connect(f.grid.get(), &TExtGrid::drawCell, [&drawn](QPainter*, int row, int col, const QRect&) {
+            drawn.insert({row, col});
+        });
         f.grid->grab();
         QVERIFY(drawn.contains({0, 0}));
         QVERIFY(drawn.contains({0, Col::Tekiyou}));
