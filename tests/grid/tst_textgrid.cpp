@@ -362,6 +362,23 @@ private slots:
         QVERIFY(!f.grid->editState().HideCell);
     }
 
+    void numberTextsFollowTheColumn() {
+        GridFixture f;
+        f.grid->setColShowZero("0,0,0,1");
+        f.grid->setColDotList("0,0,0,0,2");
+        bool err = false;
+        QCOMPARE(f.grid->ShowNumGrid(4, "10000", true, &err), QString("10,000"));
+        QCOMPARE(f.grid->ShowNumGrid(4, "0", true), QString("0"));
+        QCOMPARE(f.grid->ShowNumGrid(6, "0", true), QString());
+        QCOMPARE(f.grid->ShowNumGrid(5, "1234.5", true), QString("1,234.50"));
+        QCOMPARE(f.grid->ShowNumGrid(4, "abc", true, &err), QString());
+        QVERIFY(err);
+        QCOMPARE(TExtGrid::CommaCut(" 10,000"), QString("10000"));
+        const QString wide(40, u'W');
+        QCOMPARE(f.grid->mSetTitleWidht(Col::Inkin, wide), wide);
+        QVERIFY(f.grid->mSetTitleWidht(Col::Tekiyou, "摘要").startsWith(' '));
+    }
+
     void fixedCellsAreDrawnWithTheHook() {
         GridFixture f;
         QSet<QPair<int, int>> drawn;
