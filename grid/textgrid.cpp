@@ -197,16 +197,25 @@ TExtGrid::~TExtGrid() {
 }
 
 void TExtGrid::setSheetModel(SheetTableModel* model) {
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     setModel(model);
     if (!model)
         return;
     connect(model, &QAbstractItemModel::dataChanged, this, &TExtGrid::onDataChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, &TExtGrid::onSheetReset);
     m_hHeader->setVisible(model->fixedRows() > 0);
-    setDefaultRowHeight(model->sheet()->rowHeight());
+    onSheetReset();
+}
+
+// A replaced or rebuilt sheet brings its own widths and row height; the first data cell becomes
+// current when no cell is.
+void TExtGrid::onSheetReset() {
+    setDefaultRowHeight(m_model->sheet()->rowHeight());
     applyWidths();
-    if (model->rowCount() > 0 && model->columnCount() > 0)
-        setCurrentCell(model->fixedRows(), model->fixedCols());
+    if (!currentIndex().isValid() && m_model->rowCount() > 0 && m_model->columnCount() > 0)
+        setCurrentCell(m_model->fixedRows(), m_model->fixedCols());
 }
 
 // ---- rules and modes ----

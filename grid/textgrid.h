@@ -190,6 +190,7 @@ private:
     void applyWidths();
     void applyWidth(int col);
     void onSectionResized(int logical, int oldSize, int newSize);
+    void onSheetReset();
     void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void commitComposition();
     void refreshCaret();

@@ -311,6 +311,32 @@ private slots:
         QCOMPARE(f.grid->verticalHeader()->width(), 50);
     }
 
+    void aRebuiltSheetKeepsItsWidths() {
+        GridFixture f;
+        f.grid->setCurrentCell(3, Col::Tekiyou);
+        f.sheet.setColWidth(Col::Seireki, -1);
+        f.sheet.setColWidth(Col::Kamoku, 120);
+        f.sheet.setRowCount(2);
+        f.model->resetSheet();
+        QVERIFY(f.grid->isColumnHidden(Col::Seireki - 1));
+        QCOMPARE(f.grid->columnWidth(Col::Kamoku - 1), 120);
+        QCOMPARE(QPoint(f.grid->Col(), f.grid->Row()), QPoint(Col::Ymd, 1));
+    }
+
+    void doubleAndRightClicks() {
+        GridFixture f;
+        QSignalSpy doubled(f.grid.get(), &TExtGrid::cellDoubleClicked);
+        QSignalSpy pressed(f.grid.get(), &TExtGrid::cellMousePressed);
+        const QPoint at = f.grid->CellRect(2, Col::Kamoku).center() - f.grid->viewport()->pos();
+        QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(doubled.size(), 1);
+        QCOMPARE(doubled.at(0), (QList<QVariant>{2, Col::Kamoku}));
+        const QPoint other = f.grid->CellRect(4, Col::Inkin).center() - f.grid->viewport()->pos();
+        QTest::mousePress(f.grid->viewport(), Qt::RightButton, {}, other);
+        QCOMPARE(pressed.last().at(1).toInt(), 4);
+        QCOMPARE(f.grid->Row(), 2); // a right press does not move the current cell
+    }
+
     void cellsAndPoints() {
         GridFixture f;
         int row = -1;
