@@ -32,6 +32,13 @@ struct GridKey {
 // The grid control: a table of text cells with a fixed title row and a fixed first column (drawn
 // as shaded header sections), per-column input rules and an in-cell editor with its own caret.
 // Positions in this interface are sheet positions (row, column), row 0 and column 0 the fixed cells.
+//
+// An owner wires it like this: keyDown runs before the grid moves for a key (change the current cell
+// or set handled there); setSelectCellFilter may refuse a cell; selectCell follows every accepted
+// entry; editTextSet follows every change the editor makes to a cell (check or rewrite the cell
+// there); drawCell paints marks over a drawn cell; the cellMouse signals report presses, moves and
+// releases on cells, the fixed ones included. The fixed column cannot be current: to send the
+// cursor to the first column of a row, make that cell current and mark the key handled.
 class TExtGrid : public QTableView, private EditHost {
     Q_OBJECT
 
