@@ -650,7 +650,11 @@ void TExtGrid::keyPressEvent(QKeyEvent* event) {
             for (const QChar c : event->text())
                 m_edit.KeyPress(c);
     }
-    event->accept();
+    // Keys the grid has no use for (Esc, function keys, Ctrl combinations) go on to the window,
+    // so a dialog still closes on Esc; Enter stays here.
+    const bool typed = !event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool used = typed || (key != EditKey::Other && key != EditKey::None) || isNavigationKey(event->key());
+    event->setAccepted(used && event->key() != Qt::Key_Escape);
     refreshCaret();
 }
 

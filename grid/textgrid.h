@@ -218,7 +218,7 @@ private:
     TColumnMode m_mode = TColumnMode::stExtGrid;
     std::function<bool(int, int)> m_selectFilter;
     QList<TImeMode> m_columnIme;
-    bool m_imeOpen = false;
+    bool m_imeOpen = true; // left to the system until a column or the owner says otherwise
     QString m_preedit;
     QString m_dropEcho; // the input method's late echo of text already committed
     int m_perInch = 96;

@@ -277,6 +277,28 @@ private slots:
         QCOMPARE(f.grid->Row(), 2);
     }
 
+    void unusedKeysGoToTheWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("F7") << int(Qt::Key_F7) << 0 << false;
+        QTest::newRow("Ctrl+K") << int(Qt::Key_K) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("letter") << int(Qt::Key_A) << 0 << true;
+    }
+    void unusedKeysGoToTheWindow() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, accepted);
+        GridFixture f;
+        f.grid->setCurrentCell(1, Col::Tekiyou);
+        const QString text = key == Qt::Key_A ? "a" : key == Qt::Key_Return ? "\r" : QString();
+        QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QCoreApplication::sendEvent(f.grid.get(), &event);
+        QCOMPARE(event.isAccepted(), accepted);
+    }
+
     void standardEditorMode() {
         GridFixture f;
         f.grid->setColumnMode(TColumnMode::stStringGrid);
