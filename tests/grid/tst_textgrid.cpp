@@ -206,6 +206,24 @@ private slots:
         QCOMPARE(f.cell(2, Col::Tekiyou), QString("abcXdef"));
     }
 
+    void draggingInTheCellSelectsCharacters() {
+        GridFixture f;
+        f.sheet.set(2, Col::Tekiyou, "abcdef");
+        f.grid->setCurrentCell(2, Col::Tekiyou);
+        const QRect r = f.grid->CellRect(2, Col::Tekiyou).translated(-f.grid->viewport()->pos());
+        const QFontMetrics fm = f.grid->fontMetrics();
+        const int left = r.left() + EditModel::TextLeftMargin;
+        f.click(2, Col::Tekiyou, EditModel::TextLeftMargin + fm.horizontalAdvance("a")); // caret after "a"
+        QTest::mousePress(f.grid->viewport(), Qt::LeftButton, {},
+                          QPoint(left + fm.horizontalAdvance("a"), r.center().y()));
+        QMouseEvent move(QEvent::MouseMove, QPointF(left + fm.horizontalAdvance("abcd"), r.center().y()),
+                         f.grid->viewport()->mapToGlobal(QPointF(left + fm.horizontalAdvance("abcd"), r.center().y())),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.grid->viewport(), &move);
+        QCOMPARE(f.grid->editState().mSelectStr, QString("bcd"));
+        QCOMPARE(f.grid->Selection(), QRect(QPoint(3, 2), QPoint(3, 2)));
+    }
+
     void inputMethodComposition() {
         GridFixture f;
         f.grid->setCurrentCell(1, Col::Tekiyou);
