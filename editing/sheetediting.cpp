@@ -335,15 +335,9 @@ MousePress ExtGrid1MouseDown(MainState& s, Qt::MouseButton button, int row, int 
     return press;
 }
 
-int ExtGrid1MouseUp(MainState& s, Qt::MouseButton button) {
-    if (button == Qt::RightButton)
-        return 0;
-    const int resized = ColumWidthCheck(s);
-    if (resized > 0)
-        s.sheetModified = true;
-    if (s.com.optionIs(3, u'1'))
+void ExtGrid1MouseUp(MainState& s, Qt::MouseButton button) {
+    if (button != Qt::RightButton && s.com.optionIs(3, u'1'))
         ListPopup(s);
-    return resized;
 }
 
 int ColumWidthCheck(const MainState& s) {

@@ -50,9 +50,8 @@ struct MousePress {
     int rowsFrom = 0;
 };
 MousePress ExtGrid1MouseDown(MainState& s, Qt::MouseButton button, int row, int col);
-// Release: finds the first column the user resized (returned, 0 for none; the window then snaps
-// it and runs ColumnWidthChanged) and opens the list of a single click.
-int ExtGrid1MouseUp(MainState& s, Qt::MouseButton button);
+// Release, after the width adjustment of a resized column: opens the list of a single click.
+void ExtGrid1MouseUp(MainState& s, Qt::MouseButton button);
 // The first of columns 1-8 whose width differs from the stored one, 0 when none does.
 int ColumWidthCheck(const MainState& s);
 void ExtGrid1DblClick(MainState& s);

@@ -1,0 +1,197 @@
+#include "editing/sheetcontroller.h"
+
+#include "core/mainstate.h"
+#include "core/sheetmodel.h"
+#include "editing/sheetediting.h"
+#include "grid/sheettablemodel.h"
+#include "grid/textgrid.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+using namespace sheetedit;
+
+namespace {
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+bool isNavigation(int key) {
+    return isEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+           key == Qt::Key_Down;
+}
+
+// Draws a cell's text again over a fill, the way the page marks and the totals are shown.
+void redrawText(QPainter* painter, const QRect& rect, const QColor& fill, const QString& text) {
+    painter->save();
+    painter->fillRect(rect, fill);
+    painter->drawText(rect.adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    painter->restore();
+}
+
+} // namespace
+
+SheetController::SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* totalsGrid, QObject* parent)
+    : QObject(parent), m_state(s), m_grid(sheetGrid), m_totals(totalsGrid) {
+    connect(m_grid, &TExtGrid::keyDown, this, &SheetController::onKeyDown);
+    connect(m_grid, &TExtGrid::selectCell, this, &SheetController::onSelectCell);
+    connect(m_grid, &TExtGrid::editTextSet, this, &SheetController::onEditTextSet);
+    connect(m_grid, &TExtGrid::cellMousePressed, this, &SheetController::onMousePressed);
+    connect(m_grid, &TExtGrid::cellMouseMoved, this, &SheetController::onMouseMoved);
+    connect(m_grid, &TExtGrid::cellMouseReleased, this, &SheetController::onMouseReleased);
+    connect(m_grid, &TExtGrid::cellDoubleClicked, this, &SheetController::onDoubleClicked);
+    connect(m_grid, &TExtGrid::drawCell, this, &SheetController::onDrawCell);
+    if (m_totals)
+        connect(m_totals, &TExtGrid::drawCell, this, &SheetController::onDrawTotalsCell);
+}
+
+SheetController::Before SheetController::before() const {
+    return {m_state.sheet.rowCount(), m_state.lno, m_state.kno, m_state.sheet.at(m_state.lno, m_state.kno)};
+}
+
+void SheetController::refresh() {
+    Before b = before();
+    b.rows = m_grid->sheetModel() ? m_grid->sheetModel()->rowCount() + m_grid->FixedRows() : b.rows;
+    sync(b);
+}
+
+// The row commands grow the sheet in place; the model is told afterwards as if it had grown it.
+void SheetController::syncRowCount(int rowsBefore) {
+    SheetTableModel* model = m_grid->sheetModel();
+    const int rowsNow = m_state.sheet.rowCount();
+    if (!model || rowsNow == rowsBefore)
+        return;
+    if (rowsNow > rowsBefore) {
+        std::vector<Sheet::Row> added;
+        for (int r = rowsBefore; r < rowsNow; ++r)
+            added.push_back(m_state.sheet.row(r));
+        m_state.sheet.setRowCount(rowsBefore);
+        model->setSheetRowCount(rowsNow);
+        for (int r = rowsBefore; r < rowsNow; ++r)
+            m_state.sheet.row(r) = added[std::size_t(r - rowsBefore)];
+    } else {
+        model->resetSheet();
+    }
+}
+
+void SheetController::moveGridCursor() {
+    if (m_grid->Row() == m_state.lno && m_grid->Col() == m_state.kno)
+        return;
+    m_syncing = true;
+    m_grid->setCurrentCell(m_state.lno, m_state.kno);
+    m_syncing = false;
+}
+
+// A rewrite of the cells re-enters the current cell in the grid's editor, so only the events
+// that can change cells (moves, commits, pickers, row commands) repaint them.
+void SheetController::sync(const Before& b, bool cellsTouched) {
+    RepairFirstRow(m_state);
+    syncRowCount(b.rows);
+    if (SheetTableModel* model = m_grid->sheetModel(); model && cellsTouched)
+        model->cellsChanged(0, m_state.sheet.rowCount() - 1);
+    moveGridCursor();
+    if (b.row == m_state.lno && b.col == m_state.kno && b.text != m_state.sheet.at(m_state.lno, m_state.kno))
+        m_grid->UpdateCell();
+    if (m_totals && m_totals->sheetModel())
+        m_totals->sheetModel()->cellsChanged(0, m_totals->RowCount() - 1);
+    if (!m_state.start)
+        m_grid->setImeOpen(m_state.imeOn);
+    emit stateChanged();
+}
+
+void SheetController::onKeyDown(GridKey* key) {
+    const Before b = before();
+    ExtGrid1KeyDown(m_state, key->key, key->modifiers, m_grid->mInsertMode());
+    if (m_state.kno == 0) {
+        // Right from the balance columns: on to column 1 of the same row.
+        enterCell(m_state, m_state.lno, Col::Ymd);
+        key->handled = true;
+    }
+    if (isEnter(key->key))
+        key->handled = true;
+    sync(b, isNavigation(key->key));
+}
+
+void SheetController::onSelectCell(int row, int col) {
+    if (m_syncing)
+        return;
+    const Before b = before();
+    enterCell(m_state, row, col);
+    sync(b);
+}
+
+void SheetController::onEditTextSet(int row, int col, const QString& text) {
+    const QString kept = ExtGrid1SetEditText(m_state, col, row, text);
+    if (kept != text && m_grid->sheetModel()) {
+        m_grid->sheetModel()->cellsChanged(row, row);
+        if (row == m_grid->Row() && col == m_grid->Col())
+            m_grid->UpdateCell();
+    }
+    emit stateChanged();
+}
+
+void SheetController::selectRows(int from, int to) {
+    m_syncing = true;
+    m_grid->setCurrentCell(to, Col::Ymd);
+    m_syncing = false;
+    m_grid->setSelection(QRect(QPoint(Col::Ymd, std::min(from, to)), QPoint(Col::Seireki, std::max(from, to))));
+    m_grid->setFocus();
+}
+
+void SheetController::onMousePressed(QMouseEvent* event, int row, int col) {
+    if (row < 0 || col < 0)
+        return;
+    const Before b = before();
+    m_state.GridLine = std::max(0, row - m_grid->TopRow() + 1);
+    const MousePress press = ExtGrid1MouseDown(m_state, event->button(), row, col);
+    sync(b);
+    if (press.selectRows) {
+        selectRows(press.rowsFrom, press.rowsFrom);
+        m_dragFrom = press.rowsFrom;
+    }
+}
+
+void SheetController::onMouseMoved(QMouseEvent* event, int row, int) {
+    ExtGrid1MouseMove(m_state);
+    if (m_dragFrom == 0 || !(event->buttons() & Qt::LeftButton) || row < 1 || row > m_state.maxl - 1)
+        return;
+    const Before b = before();
+    enterCell(m_state, row, Col::Ymd);
+    sync(b);
+    selectRows(m_dragFrom, row);
+}
+
+void SheetController::onMouseReleased(QMouseEvent* event, int, int) {
+    m_dragFrom = 0;
+    if (event->button() == Qt::RightButton)
+        return;
+    const Before b = before();
+    if (const int c = ColumWidthCheck(m_state)) {
+        const int q = m_grid->ChengeWidthSize(c);
+        ColumnWidthChanged(m_state, c, q, m_grid->mFontWidth(), m_grid->rules().isNumeric(c));
+        m_state.sheetModified = true;
+    }
+    ExtGrid1MouseUp(m_state, event->button());
+    sync(b);
+}
+
+void SheetController::onDoubleClicked(int row, int col) {
+    if (row < 1 || col < 1)
+        return;
+    const Before b = before();
+    ExtGrid1DblClick(m_state);
+    sync(b);
+}
+
+void SheetController::onDrawCell(QPainter* painter, int row, int col, const QRect& rect) {
+    if (col == 0 && isPageEndRow(row, m_state.pageRows))
+        redrawText(painter, rect, QColor(Qt::lightGray), m_state.sheet.at(row, 0));
+}
+
+void SheetController::onDrawTotalsCell(QPainter* painter, int row, int col, const QRect& rect) {
+    if (row != m_totals->RowCount() - 1 || col < Col::Tekiyou || col > Col::Zan)
+        return;
+    const QColor fill = QApplication::palette().color(QPalette::Inactive, QPalette::Window);
+    redrawText(painter, rect, fill, m_totals->cell(row, col));
+}

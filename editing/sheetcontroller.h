@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+class QMouseEvent;
+class QPainter;
+class TExtGrid;
+struct GridKey;
+struct MainState;
+
+// Connects the sheet grid ExtGrid1 and the totals bar ExtGrid2 to the state: every key, cell
+// entry, edit and mouse action of the sheet goes to the editing rules, and the grids are brought
+// in line with the state afterwards (rows added, cells rewritten by the recalculation, the cursor
+// moved). The main window owns one and only forwards.
+class SheetController : public QObject {
+    Q_OBJECT
+
+public:
+    SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* totalsGrid, QObject* parent = nullptr);
+
+    // After a command changed the state outside the grid's events: rows, cells and the cursor.
+    void refresh();
+
+signals:
+    // The state's texts (page, insert mode, column copy, Max) or flags may have changed.
+    void stateChanged();
+
+private:
+    struct Before {
+        int rows = 0;
+        int row = 0;
+        int col = 0;
+        QString text;
+    };
+    Before before() const;
+    void sync(const Before& b, bool cellsTouched = true);
+    void syncRowCount(int rowsBefore);
+    void moveGridCursor();
+
+    void onKeyDown(GridKey* key);
+    void onSelectCell(int row, int col);
+    void onEditTextSet(int row, int col, const QString& text);
+    void onMousePressed(QMouseEvent* event, int row, int col);
+    void onMouseMoved(QMouseEvent* event, int row, int col);
+    void onMouseReleased(QMouseEvent* event, int row, int col);
+    void onDoubleClicked(int row, int col);
+    void onDrawCell(QPainter* painter, int row, int col, const QRect& rect);
+    void onDrawTotalsCell(QPainter* painter, int row, int col, const QRect& rect);
+    void selectRows(int from, int to);
+
+    MainState& m_state;
+    TExtGrid* m_grid;
+    TExtGrid* m_totals;
+    bool m_syncing = false;
+    int m_dragFrom = 0; // row where a press on the row numbers began, 0 when none
+};
