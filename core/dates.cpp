@@ -3,6 +3,7 @@
 #include "core/datemessages.h"
 #include "core/mainstate.h"
 #include "core/prompter.h"
+#include "core/utils.h"
 
 #include <optional>
 
@@ -31,14 +32,6 @@ QString twoDigits(int n) { return leadZero(QString::number(n)); }
 QString westernText(int y, int m, int d) {
     return QString::number(y).rightJustified(4, u'0') + u'.' + QString::number(m).rightJustified(2, u'0') + u'.' +
            QString::number(d).rightJustified(2, u'0');
-}
-
-// The number in the first two characters (0 when none) plus n, followed by the rest of the date:
-// "06.05.01" plus 2018 gives "2024.05.01".
-QString addToYear(const QString& date, int n) {
-    if (date.isEmpty())
-        return {};
-    return QString::number(number(QStringView(date).left(2)).value_or(0) + n) + date.mid(2, 6);
 }
 
 int seirekiOf(const MainState& s, int row) {
@@ -105,12 +98,7 @@ bool undotDate(MainState& s, int mRow, QString& src, bool& century19) {
 
 QString cutPiriod(MainState& s, int Key, int mRow, QString& dsgYear, DateResult& result) {
     const bool era = eraDisplay(s);
-    QString src = !s.Calymd.isEmpty() ? s.Calymd : s.sheet.at(mRow, Col::Ymd);
-    src.replace(u'　', QStringLiteral("  "));
-    qsizetype lead = 0;
-    while (lead < src.size() && src.at(lead) == u' ')
-        ++lead;
-    src.remove(0, lead);
+    QString src = WideSpaceTrimLeft(!s.Calymd.isEmpty() ? s.Calymd : s.sheet.at(mRow, Col::Ymd));
     if (src.isEmpty() || src == QLatin1String("0") || src == QLatin1String("00")) {
         result = DateResult::Emptied;
         return {};
@@ -221,7 +209,7 @@ void SetEraSign(MainState& s, int row) {
             base = kHeiseiBase;
         else if (s.gengouBox == EraBox::NewEra)
             base = s.newEraBase;
-        western = addToYear(date, base);
+        western = AddToYear(date, base);
     }
     s.sheet.set(row, Col::Seireki, western.remove(u'.'));
 }
