@@ -417,6 +417,22 @@ bool openingBalanceIgnored(const MainState& s) {
 }
 
 // Walks the rows from `from` down. Returns false when a row could not be calculated.
+// Each cell's text lives in its own block of memory, so a walk over a large book waits mostly for
+// memory; asking for the texts of a row a few rows ahead lets those waits overlap.
+constexpr int kPrefetchAhead = 8;
+void prefetchRow(const MainState& s, int r) {
+#if defined(__GNUC__)
+    if (r >= s.sheet.rowCount())
+        return;
+    const Sheet::Row& row = s.sheet.row(r);
+    for (int c : {Col::Inkin, Col::Outkin, Col::Zan, Col::Code})
+        __builtin_prefetch(row[std::size_t(c)].constData());
+#else
+    Q_UNUSED(s);
+    Q_UNUSED(r);
+#endif
+}
+
 bool walkRows(MainState& s, Run& run, int from) {
     // Kamoku subtotal rows move the rows below them, so that run keeps no amounts.
     Amounts a(s, !run.kamoku);
@@ -425,6 +441,7 @@ bool walkRows(MainState& s, Run& run, int from) {
             s.prompter.information(recalcmsg::rowFailed(r));
             return false;
         }
+        prefetchRow(s, r + kPrefetchAhead);
         // Kamoku subtotal rows move the rows, but the code is not read after an insert.
         const QString& code = s.sheet.at(r, Col::Code);
         if (code == kNGK) {
