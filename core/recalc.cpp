@@ -387,7 +387,10 @@ bool insertKamokuSubtotal(MainState& s, Run& run, int r) {
 }
 
 // The balance and the sums of one entry row.
-void entryRow(MainState& s, Amounts& a, Run& run, int r, const QString& code) {
+// openingRow: row 1 whose balance cell supplied the opening balance. That cell is the input of
+// every run, so it keeps its figure; writing the balance after the row's expense into it would make
+// each run start lower than the one before.
+void entryRow(MainState& s, Amounts& a, Run& run, int r, const QString& code, bool openingRow) {
     const bool isTKR = code == kTKR;
     int32_t in = 0, out = 0;
     a.read(r, in, out);
@@ -399,7 +402,7 @@ void entryRow(MainState& s, Amounts& a, Run& run, int r, const QString& code) {
 
     if (noBalanceShown(s, run)) {
         clearCell(s, r, Col::Zan);
-    } else {
+    } else if (!openingRow) {
         if (!isTKR)
             setAmount(s, r, Col::Zan, run.bal);
         if (!isCarryCode(code) && s.sheet.at(r, Col::Inkin).isEmpty() && s.sheet.at(r, Col::Outkin).isEmpty())
@@ -460,8 +463,11 @@ bool walkRows(MainState& s, Run& run, int from) {
             shoukei(s, a, r, 4, true);
             continue;
         }
-        if (r == 1 && s.sheet.at(1, Col::Inkin).isEmpty())
-            run.bal = openingBalanceIgnored(s) ? 0 : amountAt(s, 1, Col::Zan);
+        bool openingRow = false;
+        if (r == 1 && s.sheet.at(1, Col::Inkin).isEmpty()) {
+            openingRow = !openingBalanceIgnored(s);
+            run.bal = openingRow ? amountAt(s, 1, Col::Zan) : 0;
+        }
         if (run.kamoku && s.sheet.at(r, Col::Kamoku) != run.groupKamoku) {
             if (!insertKamokuSubtotal(s, run, r))
                 return false;
@@ -469,7 +475,7 @@ bool walkRows(MainState& s, Run& run, int from) {
         }
         if (run.seenTotal || code == kKSK)
             continue;
-        entryRow(s, a, run, r, code);
+        entryRow(s, a, run, r, code, openingRow);
     }
     return true;
 }

@@ -44,6 +44,12 @@ private slots:
             << QStringList{"|前年度繰越||||10,000|NKR", "||a|500", "||b||1,200", "||***** 合   計 *****||||NGK"} << ""
             << false << none << QStringList{"||10,000", "500||10,500", "|1,200|9,300", "500|1,200|9,300"}
             << QStringList{};
+        QTest::newRow("opening row keeps its balance")
+            << QStringList{"|前年度繰越|||200|10,000|NKR", "||a|500", "|||||2,000| ", "||NGK||||NGK"} << "" << false
+            << none << QStringList{"|200|10,000", "500||10,300", "||", "500|200|10,300"} << QStringList{};
+        QTest::newRow("opening row without a code")
+            << QStringList{"|||||3,000| ", "||a||100", "||NGK||||NGK"} << "" << false << none
+            << QStringList{"||3,000", "|100|2,900", "|100|2,900"} << QStringList{};
         QTest::newRow("row without amounts and zero balance show empty")
             << QStringList{"|前年度繰越||||1,000|NKR", "||memo||||| ", "||all||1,000|99", "||in|300", "||NGK||||NGK"}
             << "" << false << none << QStringList{"||1,000", "||", "|1,000|", "300||300", "300|1,000|300"}
@@ -123,6 +129,11 @@ private slots:
         QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
         QCOMPARE(b.allFigures(), figures);
         QCOMPARE(b.prompter.texts(), messages);
+        // A second run finds nothing to change (the description search view reads balances below
+        // its rows, which the first run has only just written).
+        QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
+        if (b.s.aggregateView != AggregateView::TSerch)
+            QCOMPARE(b.allFigures(), figures);
         const int m = b.s.maxl;
         for (int c = Col::Inkin; c <= Col::Zan; ++c)
             QCOMPARE(b.s.totals.at(0, c), b.s.sheet.at(m, c));
