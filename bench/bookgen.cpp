@@ -13,15 +13,17 @@ struct Entry {
 };
 
 const Entry kEntries[] = {
-    {u"会費", u"月会費　田中様", true},        {u"会費", u"月会費　佐藤様", true},
-    {u"事業収入", u"バザー売上", true},        {u"雑収入", u"預金利息", true},
-    {u"補助金", u"市民活動補助金", true},      {u"消耗品費", u"コピー用紙・トナー", false},
-    {u"通信費", u"切手・はがき代", false},      {u"交通費", u"役員会出席交通費", false},
-    {u"会議費", u"総会会場使用料", false},      {u"印刷費", u"会報印刷代", false},
-    {u"慶弔費", u"お見舞い", false},            {u"行事費", u"夏祭り材料費", false},
+    {u"会費", u"月会費　田中様", true},    {u"会費", u"月会費　佐藤様", true},
+    {u"事業収入", u"バザー売上", true},    {u"雑収入", u"預金利息", true},
+    {u"補助金", u"市民活動補助金", true},  {u"消耗品費", u"コピー用紙・トナー", false},
+    {u"通信費", u"切手・はがき代", false}, {u"交通費", u"役員会出席交通費", false},
+    {u"会議費", u"総会会場使用料", false}, {u"印刷費", u"会報印刷代", false},
+    {u"慶弔費", u"お見舞い", false},       {u"行事費", u"夏祭り材料費", false},
 };
 
-QString row(const QStringList& cells) { return cells.join(u','); }
+QString row(const QStringList& cells) {
+    return cells.join(u',');
+}
 
 } // namespace
 

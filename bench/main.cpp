@@ -98,7 +98,8 @@ void benchBook(QTextStream& out, int rows, int runs) {
     fillSheet(s, lines);
     NoteKeisan(s, Sender::None, false, false);
 
-    const Figure full = measure(runs, [] {}, [&] { NoteKeisan(s, Sender::None, false, false); });
+    const Figure full = measure(
+        runs, [] {}, [&] { NoteKeisan(s, Sender::None, false, false); });
 
     int flip = 0;
     const Figure partial = measure(

@@ -13,7 +13,9 @@ constexpr int kHeiseiBase = 1988; // 平成 years are Western years minus 1988
 // Cell 8 that cannot be read counts as a date well inside the new era.
 constexpr int kUnreadableSeireki = 20210405;
 
-bool eraDisplay(const MainState& s) { return s.com.optionIs(1, u'1'); }
+bool eraDisplay(const MainState& s) {
+    return s.com.optionIs(1, u'1');
+}
 
 std::optional<int> number(QStringView text) {
     bool ok = false;
@@ -27,7 +29,9 @@ QString leadZero(QString year) {
         year.prepend(u'0');
     return year;
 }
-QString twoDigits(int n) { return leadZero(QString::number(n)); }
+QString twoDigits(int n) {
+    return leadZero(QString::number(n));
+}
 
 QString westernText(int y, int m, int d) {
     return QString::number(y).rightJustified(4, u'0') + u'.' + QString::number(m).rightJustified(2, u'0') + u'.' +
@@ -301,7 +305,9 @@ void ShowWesternDates(MainState& s) {
     }
 }
 
-void yearBoxExit(MainState& s) { s.yearBox = leadZero(s.yearBox); }
+void yearBoxExit(MainState& s) {
+    s.yearBox = leadZero(s.yearBox);
+}
 
 bool yearBoxKeyDown(MainState& s, int key) {
     if (key != DateKey::Enter)

@@ -54,7 +54,9 @@ int32_t cellAmount(const QString& text) {
     return static_cast<int32_t>(value);
 }
 
-int32_t amountAt(const MainState& s, int row, int col) { return cellAmount(s.sheet.at(row, col)); }
+int32_t amountAt(const MainState& s, int row, int col) {
+    return cellAmount(s.sheet.at(row, col));
+}
 
 // Writes the display text of an amount into a cell (empty for 0), leaving the cell alone when it
 // already shows it: a recalculation mostly rewrites the figures that are there.
@@ -90,7 +92,9 @@ void clearCell(MainState& s, int row, int col) {
 }
 
 // A carry code has "KR" in its second and third characters (NKR, TKR, HKR and their X forms).
-bool isCarryCode(const QString& code) { return code.size() >= 3 && code.at(1) == u'K' && code.at(2) == u'R'; }
+bool isCarryCode(const QString& code) {
+    return code.size() >= 3 && code.at(1) == u'K' && code.at(2) == u'R';
+}
 
 // Income and expense of the rows of one run. Month totals and subtotals read again the rows the
 // run has just read, so what was read once is kept (rows are never moved while it is in use).
