@@ -1,5 +1,5 @@
 // Times loading, saving and recalculating generated books and prints the medians.
-#include "bench/bookgen.h"
+#include "benchmarks/bookgen.h"
 #include "core/bookfile.h"
 #include "core/codec.h"
 #include "core/mainstate.h"
