@@ -153,6 +153,7 @@ void TCalenderDlg::goToMonth(const QDate& date) {
 
 void TCalenderDlg::renewLabel() {
     const QDate date = MonthlyCalendar1->selectedDate();
+    m_state.pickerDate = date; // a day typed alone in the sheet takes this month
     Label1->setText(calender::yearLabel(m_state.com, date));
     Edit1->setText(QString::number(date.month()));
 }
@@ -166,6 +167,7 @@ void TCalenderDlg::monthTyped(const QString& text) {
     MonthlyCalendar1->setSelectedDate(date);
     MonthlyCalendar1->setCurrentPage(date.year(), date.month());
     Label1->setText(calender::yearLabel(m_state.com, date));
+    m_state.pickerDate = date;
 }
 
 void TCalenderDlg::dayPicked(QDate date) {

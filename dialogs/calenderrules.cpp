@@ -1,5 +1,6 @@
 #include "dialogs/calenderrules.h"
 
+#include "core/dates.h"
 #include "core/settings.h"
 
 namespace calender {
@@ -15,11 +16,7 @@ bool eraMode(const ComRec& com) {
     return !com.optionIs(1, u'0');
 }
 
-int newEraBaseOf(const ComRec& com) {
-    bool ok = false;
-    const int year = QString::number(com.jpToday).left(4).toInt(&ok);
-    return (ok ? year : 2019) - 1;
-}
+int newEraBaseOf(const ComRec& com) { return newEraBase(com.jpToday); }
 
 QString todayLabel(const ComRec& com, const QDate& date) {
     if (!eraMode(com))

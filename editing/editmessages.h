@@ -8,7 +8,6 @@ namespace editmsg {
 inline const QString decimalPoint = QStringLiteral("金額に小数点が必要な場合は「現金出納帳Pavo」をご利用下さい");
 inline const QString carryNotShown = QStringLiteral("現在の設定では入力できません。\r「設定．．．オプション．．．設定１"
                                                     "．．．前月繰越金額」を自動表示に変更して下さい。");
-inline const QString maxRows = QStringLiteral("最大行に達しました。これ以上行を増やせません。");
 inline const QString markBeginner =
     QStringLiteral("初心者の方はマークを表示してご利用下さい。トラブルを防ぐことができます。");
 inline const QString seirekiBeginner =

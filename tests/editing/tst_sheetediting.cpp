@@ -1,4 +1,5 @@
 #include "core/mainstate.h"
+#include "core/rows.h"
 #include "editing/rows.h"
 #include "editing/sheetediting.h"
 
@@ -139,10 +140,10 @@ private slots:
 
     void rowLimit() {
         Book b;
-        b.s.maxl = rows::kMaxRows;
+        b.s.maxl = kMaxSheetRow;
         QVERIFY(!rows::AddLineClick(b.s));
         QCOMPARE(b.prompter.texts(), QStringList{"最大行に達しました。これ以上行を増やせません。"});
-        QCOMPARE(b.s.maxl, rows::kMaxRows);
+        QCOMPARE(b.s.maxl, kMaxSheetRow);
     }
 
     void numberLookUp_data() {
