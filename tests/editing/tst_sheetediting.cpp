@@ -1,4 +1,6 @@
 #include "core/mainstate.h"
+#include "core/amounttext.h"
+#include "core/recalc.h"
 #include "core/rows.h"
 #include "editing/rows.h"
 #include "editing/sheetediting.h"
@@ -226,6 +228,38 @@ private slots:
         b.key(Qt::Key_Up); // left without Enter: still committed
         QCOMPARE(b.s.syukin, 700);
         QCOMPARE(b.cell(), QPoint(Col::Outkin, 1));
+    }
+
+    // A commit recomputes the balances below the row and the grand totals at once.
+    void commitUpdatesBalancesAndTotals() {
+        Book b;
+        const auto put = [&b](int row, int col, const char* text) { b.s.sheet.set(row, col, QString::fromUtf8(text)); };
+        put(1, Col::Tekiyou, "前年度繰越");
+        put(1, Col::Code, "NKR");
+        put(1, Col::Zan, "10,000");
+        put(2, Col::Outkin, "1,000");
+        put(3, Col::Inkin, "500");
+        QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
+        QCOMPARE(b.s.sheet.at(3, Col::Zan), QStringLiteral("9,500"));
+        const QString incomeBefore = b.s.sheet.at(b.s.maxl, Col::Inkin);
+
+        b.at(2, Col::Inkin);
+        put(2, Col::Inkin, "2,000");
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.s.sheet.at(2, Col::Zan), QStringLiteral("11,000"));
+        QCOMPARE(b.s.sheet.at(3, Col::Zan), QStringLiteral("11,500"));
+        QCOMPARE(amountOf(b.s.sheet.at(b.s.maxl, Col::Inkin)), amountOf(incomeBefore) + 2000);
+        QCOMPARE(b.s.sheet.at(b.s.maxl, Col::Zan), QStringLiteral("11,500"));
+        QCOMPARE(b.s.totals.at(0, Col::Zan), QStringLiteral("11,500"));
+
+        // The opening balance changed by Enter adds nothing to the income total.
+        const QString incomeNow = b.s.sheet.at(b.s.maxl, Col::Inkin);
+        b.at(1, Col::Zan);
+        put(1, Col::Zan, "20,000");
+        b.key(Qt::Key_Return);
+        QCOMPARE(b.cell(), QPoint(Col::Ymd, 2));
+        QCOMPARE(b.s.sheet.at(b.s.maxl, Col::Inkin), incomeNow);
+        QCOMPARE(b.s.sheet.at(3, Col::Zan), QStringLiteral("21,500"));
     }
 
     void openingIncomeIsTheOpeningBalance() {
