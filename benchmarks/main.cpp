@@ -1,5 +1,6 @@
 // Times loading, saving and recalculating generated books and prints the medians.
 #include "benchmarks/bookgen.h"
+#include "benchmarks/entrybench.h"
 #include "core/bookfile.h"
 #include "core/codec.h"
 #include "core/mainstate.h"
@@ -9,7 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -132,13 +133,14 @@ void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
     out << show(QStringLiteral("full recalculation"), full);
     out << show(QStringLiteral("partial recalculation, row 10"), partial);
     out.flush();
+    benchAmountCommit(out, folder, rows, runs);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTextStream out(stdout);
     // The number of timed runs of each figure; the median is printed.
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 31;
