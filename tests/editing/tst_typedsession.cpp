@@ -1,0 +1,143 @@
+#include "core/bookfile.h"
+#include "core/mainstate.h"
+#include "core/recalc.h"
+#include "editing/sheetcontroller.h"
+#include "grid/sheettablemodel.h"
+#include "grid/textgrid.h"
+
+#include "tests/support/fakeplatform.h"
+#include "tests/support/scriptedprompter.h"
+#include "tests/support/testregistry.h"
+
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Session {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    FakePlatform platform;
+    FixedClock clock{QDateTime(QDate(2026, 4, 1), QTime(9, 0))};
+    MainState s{prompter, platform, clock};
+    std::unique_ptr<SheetTableModel> model;
+    std::unique_ptr<TExtGrid> grid;
+    std::unique_ptr<SheetController> controller;
+
+    Session() {
+        s.dataRootDir = dir.path();
+        QDir(dir.path()).mkpath(QStringLiteral("CashBox"));
+        s.com.DataDir = dir.filePath(QStringLiteral("CashBox"));
+        s.kamokuPicker.items = QStringList{"現金", "交通費", "会費", "雑費"};
+    }
+    void open() {
+        model = std::make_unique<SheetTableModel>(&s.sheet);
+        grid = std::make_unique<TExtGrid>();
+        grid->setObjectName("ExtGrid1");
+        grid->setPlatform(&platform);
+        grid->setColNumList("0,0,0,1,1,1,0,0");
+        grid->setColMinusList("0,0,0,1,1,1");
+        grid->setColCommaList("0,0,0,1,1,1");
+        grid->setSheetModel(model.get());
+        controller = std::make_unique<SheetController>(s, grid.get(), nullptr);
+        grid->resize(900, 500);
+        grid->show();
+        grid->setFocus();
+        s.start = false;
+    }
+    void keys(const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(grid.get(), c.toLatin1());
+    }
+    void enter() { QTest::keyClick(grid.get(), Qt::Key_Return); }
+    // Japanese text arrives from the input method as a committed composition.
+    void compose(const QString& text) {
+        QInputMethodEvent preedit(text, {});
+        QCoreApplication::sendEvent(grid.get(), &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(grid.get(), &commit);
+    }
+    // One entry row typed from its date cell: the cursor ends on the next row's date.
+    void entry(const char* date, int kamokuNo, const QString& tekiyou, const char* income, const char* expense) {
+        keys(date);
+        enter();
+        keys(QString::number(kamokuNo));
+        enter();
+        compose(tekiyou);
+        enter();
+        keys(income);
+        enter();
+        keys(expense);
+        enter();
+    }
+};
+
+} // namespace
+
+class TypedSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // From a new book: the opening balance and four entries typed with real keys, saved and
+    // loaded again cell for cell.
+    void newBookByKeyboard() {
+        Session t;
+        QVERIFY(FileNew1Execute(t.s));
+        QVERIFY(!NoteKeisan(t.s, Sender::None, false, false));
+        t.open();
+        t.grid->setCurrentCell(1, Col::Inkin);
+        t.keys("50000");
+        t.enter();
+        t.enter();
+        t.enter(); // past the opening balance to row 2
+        QCOMPARE(QPoint(t.grid->Col(), t.grid->Row()), QPoint(Col::Ymd, 2));
+
+        t.entry("0410", 2, QStringLiteral("電車代"), "", "1200");
+        t.entry("0415", 3, QStringLiteral("会費収入"), "3000", "");
+        t.entry("0420", 4, QStringLiteral("文具"), "", "800");
+        t.entry("0425", 3, QStringLiteral("寄付"), "10000", "");
+        QCOMPARE(QPoint(t.grid->Col(), t.grid->Row()), QPoint(Col::Ymd, 6));
+
+        const Sheet& sh = t.s.sheet;
+        QCOMPARE(sh.at(1, Col::Zan), QStringLiteral("50,000"));
+        const QStringList dates{"08.04.10", "08.04.15", "08.04.20", "08.04.25"};
+        const QStringList seireki{"20260410", "20260415", "20260420", "20260425"};
+        const QStringList kamoku{"交通費", "会費", "雑費", "会費"};
+        const QStringList balances{"48,800", "51,800", "51,000", "61,000"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(sh.at(i + 2, Col::Ymd), dates[i]);
+            QCOMPARE(sh.at(i + 2, Col::Seireki), seireki[i]);
+            QCOMPARE(sh.at(i + 2, Col::Kamoku), kamoku[i]);
+            QCOMPARE(sh.at(i + 2, Col::Zan), balances[i]);
+        }
+        QCOMPARE(sh.at(3, Col::Inkin), QStringLiteral("3,000"));
+        QCOMPARE(sh.at(2, Col::Outkin), QStringLiteral("1,200"));
+        QCOMPARE(sh.at(t.s.maxl, Col::Zan), QStringLiteral("61,000"));
+
+        const QString path = t.dir.filePath(QStringLiteral("CashBox/club.csv"));
+        t.prompter.choosePath(path);
+        FileSave1Execute(t.s, Sender::FileSaveAs1);
+        QVERIFY(!t.s.SaveError);
+        QVERIFY(QFile::exists(path));
+
+        ScriptedPrompter prompter2;
+        MainState again(prompter2, t.platform, t.clock);
+        again.dataRootDir = t.s.dataRootDir;
+        again.com = t.s.com;
+        again.start = true;
+        again.com.PathName = path;
+        QVERIFY(FileOpen1Execute(again, Sender::FileOpen1));
+        QCOMPARE(again.maxl, t.s.maxl);
+        for (int r = 1; r <= t.s.maxl; ++r)
+            for (int c = Col::Ymd; c < Col::Count; ++c)
+                QCOMPARE(again.sheet.at(r, c), sh.at(r, c));
+    }
+};
+
+CASHBOOK_TEST(TypedSessionTest)
+#include "tst_typedsession.moc"
