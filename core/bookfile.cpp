@@ -182,12 +182,17 @@ void setOldName(MainState& s, Sender sender, const QString& path) {
     ShowOldNames(s);
 }
 
-// Copies a file through a temporary one, so a failed copy leaves the old target whole.
+// Copies a file through a temporary one, so a failed copy leaves the old target whole. The copy
+// keeps the source's last-write time, which the next renewal compares.
 static bool replaceCopy(const QString& source, const QString& target) {
     const QString temp = target + QStringLiteral(".tmp");
     QFile::remove(temp);
     if (!QFile::copy(source, temp))
         return false;
+    QFile copy(temp);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+    copy.close();
     QFile::remove(target);
     return QFile::rename(temp, target);
 }

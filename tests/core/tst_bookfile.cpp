@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -850,6 +851,9 @@ private slots:
         b.s.com.PathName = file;
         BackupCashFile(b.s);
         QCOMPARE(fileBytes(old), renewed ? QByteArray("new content") : QByteArray("old content"));
+        // A copy keeps the book's last-write time: the next load compares the book with it.
+        if (renewed)
+            QCOMPARE(QFileInfo(old).lastModified(), bookTime);
     }
 
     void dayBackupWithoutBook() {
