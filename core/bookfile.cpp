@@ -254,7 +254,7 @@ QStringList bookLines(const MainState& s) {
         if (r == last && r > 0 && isGrandTotalCode(sh.at(r, Col::Code))) {
             fields[Col::No] = kBookVersion;
             fields[Col::Ymd] = QString::number(s.platform.screenPixelsPerInch());
-            fields[Col::Kamoku] = currentNote(s).TitleName;
+            fields[Col::Kamoku] = storableCell(currentNote(s).TitleName);
         }
         lines << JoinCsvLine(fields);
     }

@@ -279,6 +279,32 @@ private slots:
         QCOMPARE(again.s.sheet.at(2, Col::Seireki), QStringLiteral("20240501"));
     }
 
+    // The note name rides in the trailer: a name the format cannot quote must not turn the book
+    // into one the program refuses to open.
+    void noteNameWithQuotesKeepsTheTrailer_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leading quote") << "\"A\"会計";
+        QTest::newRow("quote beside a comma") << "会計,\"A\"";
+    }
+    void noteNameWithQuotesKeepsTheTrailer() {
+        QFETCH(QString, name);
+        Book b;
+        b.s.NoteRec[0].TitleName = name;
+        b.fillExample();
+        const QString file = b.path(QStringLiteral("note.csv"));
+        b.prompter.choosePath(file);
+        FileSave1Execute(b.s, Sender::FileSaveAs1);
+        QVERIFY(!b.s.SaveError);
+        Book again;
+        QVERIFY(again.openAtStart(file));
+        QVERIFY(again.prompter.texts().isEmpty());
+        QCOMPARE(again.s.sheet.rowCount(), 4);
+        QCOMPARE(again.s.oldVersion, QStringLiteral("3.33"));
+        QCOMPARE(again.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
+        QCOMPARE(again.s.sheet.at(3, Col::Tekiyou), QStringLiteral("***** 合   計 *****"));
+        QCOMPARE(again.s.sheet.at(3, Col::Outkin), QStringLiteral("1,200"));
+    }
+
     // ---- loads that fail keep the open book
 
     void failedLoadKeepsTheOpenBook_data() {
