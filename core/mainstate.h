@@ -105,6 +105,10 @@ struct MainState {
     QString yearBox;
     QString Calymd;
     QString CalSeireki;
+    QDate pickerDate;             // the date picker's current date; today while none was picked
+    int newEraBase = 2018;        // Western year before year 1 of the new era, from com.jpToday
+    int yearBoxMaxLength = 4;     // 4 digits in Western display, 2 in era display
+    bool gengouBoxEnabled = false;
 
     // --- amount editing and recalculation
     int nyukin = 0;
