@@ -660,7 +660,10 @@ void resetForLoad(MainState& s) {
 // Reads the file at tempPathName into the sheet. On any failure the message is shown, the
 // previous book is put back and false returned; clean tells whether every amount read.
 bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
-    const codec::ReadResult read = codec::readLines(s.tempPathName);
+    codec::ReadResult read = codec::readLines(s.tempPathName);
+    // A text editor may leave blank lines after the total line; they are no rows of the book.
+    while (!read.lines.isEmpty() && read.lines.constLast().isEmpty())
+        read.lines.removeLast();
     if (read.status == codec::Status::Missing) {
         inform(s, msg::fileMissing(s.SaveName));
         return false;

@@ -206,6 +206,17 @@ private slots:
         QCOMPARE(b.s.com.BfileName[0], file);
     }
 
+    // Blank lines that an editor left after the total line are no rows: the total line stays the trailer.
+    void blankLinesAfterTheTrailerAreDropped() {
+        Book b;
+        const QString file = b.put(QStringLiteral("blank.csv"),
+                                   bytesOf({kTitleLine, kRow1, kRow2, kTrailer, QString(), QString()}));
+        QVERIFY(b.openAtStart(file));
+        QCOMPARE(b.s.maxl, 3);
+        QCOMPARE(b.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
+        QCOMPARE(b.s.oldVersion, QStringLiteral("3.33"));
+    }
+
     // A book in Western dates and monthly closing, a quoted comma, a negative amount, an undated
     // row and a month total: written back line for line, and read back into the same cells.
     void roundTripKeepsEveryCell() {
