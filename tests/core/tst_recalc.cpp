@@ -83,6 +83,13 @@ private slots:
             << "" << false << none
             << QStringList{"||1,000", "200||1,200", "|50|1,150", "200|50|1,150", "10||1,160", "210|50|1,160"}
             << QStringList{};
+        // A book of its carry row alone: the row ends its own pass as the last row of the sheet.
+        QTest::newRow("carry row alone keeps its balance")
+            << QStringList{"|前月繰越||||10,000|TKR"} << "" << false << none << QStringList{"||10,000", "||10,000"}
+            << QStringList{};
+        QTest::newRow("carry row alone keeps its balance, with month totals")
+            << QStringList{"|前月繰越||||10,000|TKR"} << "9=1" << true << none
+            << QStringList{"||10,000", "||10,000"} << QStringList{};
         QTest::newRow("subtotals, one directly under another")
             << QStringList{"|前年度繰越||||1,000|NKR",
                            "||a|500",
