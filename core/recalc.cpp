@@ -526,6 +526,11 @@ bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
         return true;
     if (!run.kamoku && !run.seenTotal)
         appendGrandTotalRow(s);
+    if (s.maxl >= s.sheet.rowCount()) {
+        // A total row above the last one ended the walk before it reached the missing last row.
+        s.prompter.information(recalcmsg::rowFailed(s.maxl));
+        return true;
+    }
     writeGrandTotals(s, run);
 
     constexpr int32_t kLimit = 2000000000;

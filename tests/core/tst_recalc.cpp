@@ -270,6 +270,16 @@ private slots:
         QCOMPARE(b.figures(2), QStringLiteral("50||150")); // rows before it are done
     }
 
+    // The grand totals go into the last row; a last row beyond the sheet fails the run, also when
+    // a total row above it ended the walk.
+    void reportsALastRowItCannotReach() {
+        Book b({"||a|100", "||NGK||||NGK"});
+        b.s.maxl = 3;
+        QVERIFY(NoteKeisan(b.s, Sender::None, false, false));
+        QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("3 行目が異常です。計算を中止しました。")});
+        QCOMPARE(b.s.sheet.rowCount(), 3);
+    }
+
     void strRightK_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("ct");
