@@ -88,8 +88,8 @@ private slots:
             << QStringList{"|前月繰越||||10,000|TKR"} << "" << false << none << QStringList{"||10,000", "||10,000"}
             << QStringList{};
         QTest::newRow("carry row alone keeps its balance, with month totals")
-            << QStringList{"|前月繰越||||10,000|TKR"} << "9=1" << true << none
-            << QStringList{"||10,000", "||10,000"} << QStringList{};
+            << QStringList{"|前月繰越||||10,000|TKR"} << "9=1" << true << none << QStringList{"||10,000", "||10,000"}
+            << QStringList{};
         QTest::newRow("subtotals, one directly under another")
             << QStringList{"|前年度繰越||||1,000|NKR",
                            "||a|500",
