@@ -47,7 +47,14 @@ SheetController::SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* to
 }
 
 SheetController::Before SheetController::before() const {
-    return {m_state.sheet.rowCount(), m_state.lno, m_state.kno, m_state.sheet.at(m_state.lno, m_state.kno)};
+    return {m_state.sheet.rowCount(), m_state.lno, m_state.kno, currentText()};
+}
+
+// The text of the state's current cell; empty while the cursor is outside the sheet.
+QString SheetController::currentText() const {
+    const bool inside =
+        m_state.lno >= 0 && m_state.lno < m_state.sheet.rowCount() && m_state.kno >= 0 && m_state.kno < Col::Count;
+    return inside ? m_state.sheet.at(m_state.lno, m_state.kno) : QString();
 }
 
 void SheetController::refresh() {
@@ -91,7 +98,7 @@ void SheetController::sync(const Before& b, bool cellsTouched) {
     if (SheetTableModel* model = m_grid->sheetModel(); model && cellsTouched)
         model->cellsChanged(0, m_state.sheet.rowCount() - 1);
     moveGridCursor();
-    if (b.row == m_state.lno && b.col == m_state.kno && b.text != m_state.sheet.at(m_state.lno, m_state.kno))
+    if (b.row == m_state.lno && b.col == m_state.kno && b.text != currentText())
         m_grid->UpdateCell();
     if (m_totals && m_totals->sheetModel())
         m_totals->sheetModel()->cellsChanged(0, m_totals->RowCount() - 1);
@@ -114,7 +121,7 @@ void SheetController::onKeyDown(GridKey* key) {
 }
 
 void SheetController::onSelectCell(int row, int col) {
-    if (m_syncing)
+    if (m_syncing || m_suspended)
         return;
     const Before b = before();
     enterCell(m_state, row, col);

@@ -21,6 +21,9 @@ public:
 
     // After a command changed the state outside the grid's events: rows, cells and the cursor.
     void refresh();
+    // While the window rebuilds the grid from the sheet, the grid's own cursor moves are not the
+    // user's: they are ignored, and refresh() puts the cursor back where the state has it.
+    void setSuspended(bool suspended) { m_suspended = suspended; }
 
 signals:
     // The state's texts (page, insert mode, column copy, Max) or flags may have changed.
@@ -34,6 +37,7 @@ private:
         QString text;
     };
     Before before() const;
+    QString currentText() const;
     void sync(const Before& b, bool cellsTouched = true);
     void syncRowCount(int rowsBefore);
     void moveGridCursor();
@@ -53,5 +57,6 @@ private:
     TExtGrid* m_grid;
     TExtGrid* m_totals;
     bool m_syncing = false;
+    bool m_suspended = false;
     int m_dragFrom = 0; // row where a press on the row numbers began, 0 when none
 };
