@@ -171,8 +171,9 @@ TExtGrid::TExtGrid(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(true);
     setFocusPolicy(Qt::StrongFocus);
     setCornerButtonEnabled(false);
-    if (auto* corner = findChild<QAbstractButton*>())
-        corner->installEventFilter(this);
+    m_corner = findChild<QAbstractButton*>();
+    if (m_corner)
+        m_corner->installEventFilter(this);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
@@ -192,8 +193,8 @@ TExtGrid::TExtGrid(QWidget* parent) : QTableView(parent) {
 TExtGrid::~TExtGrid() {
     m_hHeader->viewport()->removeEventFilter(this);
     m_vHeader->viewport()->removeEventFilter(this);
-    if (auto* corner = findChild<QAbstractButton*>())
-        corner->removeEventFilter(this);
+    if (m_corner)
+        m_corner->removeEventFilter(this);
 }
 
 void TExtGrid::setSheetModel(SheetTableModel* model) {
@@ -843,10 +844,11 @@ bool TExtGrid::eventFilter(QObject* watched, QEvent* event) {
             return headerMouse(watched, event);
         break;
     case QEvent::Paint:
-        if (!header && m_model && FixedRows() > 0 && FixedCols() > 0) {
-            auto* corner = static_cast<QWidget*>(watched);
-            QPainter painter(corner);
-            paintFixedCell(&painter, corner->rect(), 0, 0);
+        // The scroll bars pass through here too (the scroll area watches them); only the corner
+        // button is drawn as the fixed corner cell.
+        if (watched == m_corner && m_model && FixedRows() > 0 && FixedCols() > 0) {
+            QPainter painter(m_corner);
+            paintFixedCell(&painter, m_corner->rect(), 0, 0);
             return true;
         }
         break;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -456,6 +457,21 @@ private slots:
         QVERIFY(drawn.contains({0, Col::Tekiyou}));
         QVERIFY(drawn.contains({4, 0}));
         QVERIFY(drawn.contains({4, Col::Inkin}));
+    }
+
+    // Only the corner button is drawn as the fixed corner cell; the scroll bars draw themselves.
+    void scrollBarsKeepTheirOwnLook() {
+        GridFixture f(200);
+        f.grid->resize(300, 200);
+        int corners = 0;
+        QObject::connect(f.grid.get(), &TExtGrid::drawCell, [&corners](QPainter*, int row, int col, const QRect&) {
+            corners += row == 0 && col == 0;
+        });
+        for (QScrollBar* bar : {f.grid->verticalScrollBar(), f.grid->horizontalScrollBar()}) {
+            QVERIFY(bar->isVisible());
+            bar->grab();
+        }
+        QCOMPARE(corners, 0);
     }
 };
 
