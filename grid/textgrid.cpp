@@ -961,13 +961,20 @@ void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
         m_edit.SyncWithCell();
     }
     painter->fillRect(rect, palette().base());
+    const EditState& st = m_edit.state();
     const QRect textRect = m_edit.EditTextRect(rect, rect.height());
-    const QString text = m_edit.DrawnText();
-    const QRect drawRect(textRect.left(), rect.top(), std::max(textRect.width(), rect.right() - textRect.left()) + 4,
-                         rect.height());
+    // A composition is shown at the caret, underlined. A number grows at its right end, so it moves
+    // left to make room; in a text what follows the caret moves right.
+    const int composed = m_preedit.isEmpty() ? 0 : textWidth(m_preedit) + 2;
+    const int shift = st.NumCellType ? -composed : 0;
+    const QPoint caret = m_edit.CaretPoint(rect, rect.height()) + QPoint(shift, 0);
+    const bool split = composed > 0 && !st.NumCellType;
+    const QString text = split ? st.FCellText : m_edit.DrawnText();
+    const QRect drawRect(textRect.left() + shift, rect.top(),
+                         std::max(textRect.width(), rect.right() - textRect.left()) + 4, rect.height());
     painter->setPen(palette().color(QPalette::Text));
     painter->drawText(drawRect, Qt::AlignLeft | Qt::AlignVCenter, text);
-    const QRect selection = m_edit.SelectionRect(rect, rect.height());
+    const QRect selection = m_edit.SelectionRect(rect, rect.height()).translated(shift, 0);
     if (!selection.isEmpty()) {
         const QRect band(selection.left(), rect.top() + 2, selection.width(), rect.height() - 4);
         painter->fillRect(band, palette().highlight());
@@ -977,17 +984,15 @@ void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
         painter->drawText(drawRect, Qt::AlignLeft | Qt::AlignVCenter, text);
         painter->restore();
     }
-    const QPoint caret = m_edit.CaretPoint(rect, rect.height());
-    const EditState& st = m_edit.state();
-    if (!m_preedit.isEmpty()) {
-        // The composition is shown at the caret, underlined, over what follows it.
-        const int width = textWidth(m_preedit) + 2;
-        const QRect pre(caret.x() + 1, rect.top() + 1, width, rect.height() - 2);
-        painter->fillRect(pre, palette().base());
+    if (composed > 0) {
+        const QRect pre(caret.x() + 1, rect.top() + 1, composed, rect.height() - 2);
         painter->setPen(palette().color(QPalette::Text));
         painter->drawText(pre, Qt::AlignLeft | Qt::AlignVCenter, m_preedit);
         const int underline = textRect.top() + fontMetrics().ascent() + 2;
-        painter->drawLine(pre.left(), underline, pre.left() + width - 2, underline);
+        painter->drawLine(pre.left(), underline, pre.left() + composed - 2, underline);
+        if (split)
+            painter->drawText(drawRect.adjusted(pre.right() + 1 - drawRect.left(), 0, 0, 0),
+                              Qt::AlignLeft | Qt::AlignVCenter, st.RightStr);
     } else if (m_caretOn && !st.jpInp && !st.HideCell) {
         painter->fillRect(QRect(caret.x(), caret.y(), 1, m_edit.fontInfo().FFontHeight),
                           palette().color(QPalette::Text));

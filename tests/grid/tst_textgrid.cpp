@@ -59,6 +59,22 @@ struct GridFixture {
         QCoreApplication::sendEvent(grid.get(), &event);
     }
     QString cell(int row, int col) const { return sheet.at(row, col); }
+    // Columns of pixels between x0 and x1 (from the cell's left edge) in which a cell's inside
+    // shows text: pixels darker than the grid lines and the current cell's frame.
+    int inkColumns(int row, int col, int x0, int x1) {
+        const QRect r = grid->CellRect(row, col);
+        const QImage image = grid->grab(r).toImage();
+        int columns = 0;
+        for (int x = std::max(x0, 3); x < std::min(x1, r.width() - 3); ++x) {
+            bool ink = false;
+            for (int y = 3; y < r.height() - 3 && !ink; ++y) {
+                const QColor c = image.pixelColor(x, y);
+                ink = std::max({c.red(), c.green(), c.blue()}) < 110;
+            }
+            columns += ink;
+        }
+        return columns;
+    }
 };
 
 } // namespace
@@ -239,6 +255,27 @@ private slots:
         QCOMPARE(f.cell(1, Col::Tekiyou), QString("食費"));
         QVERIFY(!f.grid->editState().jpInp);
         QCOMPARE(f.grid->preeditText(), QString());
+    }
+
+    // The composition stands where it will go: at the right end of an amount, which moves left to
+    // make room, and between the two parts of a text, which keeps what follows in view.
+    void compositionIsDrawnInTheCell() {
+        GridFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.grid.get()));
+        QVERIFY(f.grid->hasFocus()); // the edit text is drawn only in a focused grid
+        const QFontMetrics fm = f.grid->fontMetrics();
+        f.grid->setCurrentCell(1, Col::Inkin);
+        f.inputMethod("１２３");
+        const int composed = fm.horizontalAdvance("１２３");
+        QVERIFY2(f.inkColumns(1, Col::Inkin, 0, 1000) > composed / 3, "composition in an empty amount cell");
+
+        f.sheet.set(2, Col::Tekiyou, "ab");
+        f.grid->setCurrentCell(2, Col::Tekiyou);
+        f.key(Qt::Key_Left); // caret between "a" and "b"
+        f.inputMethod("しょくひ");
+        const int end = EditModel::TextLeftMargin + fm.horizontalAdvance("aしょくひ");
+        QVERIFY2(f.inkColumns(2, Col::Tekiyou, end + 2, end + 2 + fm.horizontalAdvance("b")) > 0,
+                 "the text after the caret follows the composition");
     }
 
     void fullWidthNumbersInAmountCells() {
