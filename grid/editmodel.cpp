@@ -222,7 +222,9 @@ bool EditModel::refuseByLength(QChar c) {
 void EditModel::InsertTypedChar(QChar c) {
     if (!isTypable(c))
         return;
-    if (hasSelection())
+    // A character typed over a selection takes the selection's place, in overwrite mode too.
+    const bool replacing = hasSelection();
+    if (replacing)
         removeSelectedText();
     if (refuseByLength(c)) {
         m_host.beep();
@@ -233,7 +235,7 @@ void EditModel::InsertTypedChar(QChar c) {
         showNumber();
         writeCell(numberForCell());
     } else {
-        if (!m_state.mInsertMode && !m_state.RightStr.isEmpty())
+        if (!m_state.mInsertMode && !replacing && !m_state.RightStr.isEmpty())
             m_state.RightStr.remove(0, stepFrom(m_state.RightStr, 0, 1));
         m_state.FShowText = m_state.FCellText + m_state.RightStr;
         m_state.FLeftCount = int(m_state.FCellText.size());

@@ -121,6 +121,7 @@ private slots:
         QTest::newRow("delete the later selection") << 3 << "xabyab" << "<L><L><SR><SR><DEL>" << "xaby" << "xaby"
                                                     << 0;
         QTest::newRow("type over part") << 3 << "abcd" << "<L><SL><SL>X" << "aXd" << "aXd" << 0;
+        QTest::newRow("type over part, overwrite") << 3 << "abcd" << "<INS><L><SL><SL>X" << "aXd" << "aXd" << 0;
         QTest::newRow("digits are text here") << 3 << "" << "-1.5" << "-1.5" << "-1.5" << 0;
         QTest::newRow("controls ignored") << 3 << "" << QString("a\x02\x7f" "b") << "ab" << "ab" << 0;
         QTest::newRow("japanese") << 3 << "" << "食費" << "食費" << "食費" << 0;
