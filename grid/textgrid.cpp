@@ -757,13 +757,16 @@ void TExtGrid::mousePressEvent(QMouseEvent* event) {
     }
     if (ownEditor())
         commitComposition();
+    // The press forgets the last key first: a caret walked into a text by the arrows must not keep
+    // a click from leaving the cell.
+    const bool ownPress = ownEditor() && index.isValid();
+    const int x = ownPress ? xInText(index, pos) : 0;
+    if (ownPress) {
+        BusyScope busy(m_busy);
+        m_edit.BeginMousePress(x);
+    }
     const bool may = !index.isValid() || index == currentIndex() || allowedCell(row, col);
-    if (ownEditor() && index.isValid()) {
-        const int x = xInText(index, pos);
-        {
-            BusyScope busy(m_busy);
-            m_edit.BeginMousePress(x);
-        }
+    if (ownPress) {
         if (may)
             QTableView::mousePressEvent(event);
         if (currentIndex() == index) {

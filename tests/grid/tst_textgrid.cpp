@@ -223,6 +223,23 @@ private slots:
         QCOMPARE(f.cell(2, Col::Tekiyou), QString("abcXdef"));
     }
 
+    // The arrows walk the caret through a text before they leave the cell; a click leaves it at once.
+    void aClickLeavesATextAfterArrows() {
+        GridFixture f;
+        f.sheet.set(1, Col::Tekiyou, "abc");
+        f.grid->setCurrentCell(1, Col::Tekiyou);
+        f.key(Qt::Key_Left); // caret between "ab" and "c"
+        f.click(2, Col::Kamoku, 10);
+        QCOMPARE(QPoint(f.grid->Col(), f.grid->Row()), QPoint(Col::Kamoku, 2));
+        f.grid->setCurrentCell(1, Col::Tekiyou);
+        f.key(Qt::Key_Left);
+        f.key(Qt::Key_Left);
+        f.key(Qt::Key_Left);
+        f.key(Qt::Key_Right); // caret between "a" and "bc"
+        f.click(3, Col::Inkin, 10);
+        QCOMPARE(QPoint(f.grid->Col(), f.grid->Row()), QPoint(Col::Inkin, 3));
+    }
+
     void draggingInTheCellSelectsCharacters() {
         GridFixture f;
         f.sheet.set(2, Col::Tekiyou, "abcdef");
