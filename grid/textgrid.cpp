@@ -949,7 +949,8 @@ void TExtGrid::paintCell(QPainter* painter, const QStyleOptionViewItem& option, 
             painter->drawText(rect.adjusted(EditModel::TextLeftMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                               text);
     }
-    if (current) {
+    // A disabled grid only shows figures (the totals bar): no cell is marked as current there.
+    if (current && isEnabled()) {
         painter->setPen(QPen(CurrentFrameColor, 2));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(rect.adjusted(1, 1, -1, -1));
@@ -1007,7 +1008,9 @@ void TExtGrid::paintFixedCell(QPainter* painter, const QRect& rect, int row, int
     painter->setPen(FixedLineColor);
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter->setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // Titles stay as dark as the cells when the grid is disabled: the greyed text was too faint on
+    // the shading.
+    painter->setPen(palette().color(QPalette::Active, QPalette::WindowText));
     const QString text = cell(row, col);
     const QString title = text.trimmed();
     painter->setClipRect(rect);

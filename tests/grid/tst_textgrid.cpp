@@ -513,6 +513,23 @@ private slots:
         QVERIFY(drawn.contains({4, Col::Inkin}));
     }
 
+    // A disabled grid (the totals bar) only shows figures: no cell is marked as current, and the
+    // fixed column reads as well as the cells.
+    void aDisabledGridIsPlainAndReadable() {
+        GridFixture f;
+        f.grid->setCurrentCell(2, Col::Kamoku);
+        f.grid->setEnabled(false);
+        const QRect r = f.grid->CellRect(2, Col::Kamoku);
+        const QImage image = f.grid->grab(r).toImage();
+        const QColor frame(0x20, 0x4A, 0x87);
+        int framed = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                framed += image.pixelColor(x, y) == frame;
+        QCOMPARE(framed, 0);
+        QVERIFY2(f.inkColumns(2, Col::No, 0, 100) > 0, "the row number is drawn in a dark colour");
+    }
+
     // Only the corner button is drawn as the fixed corner cell; the scroll bars draw themselves.
     void scrollBarsKeepTheirOwnLook() {
         GridFixture f(200);
