@@ -553,7 +553,9 @@ QPoint EditModel::CaretPoint(const QRect& cellRect, int rowHeight) const {
     int x = r.left() + std::min(leftWidth, cellRect.width()) - 2;
     if (!numeric() && m_state.FCellText.isEmpty())
         x = r.left() - 1;
-    return QPoint(x, r.top());
+    // At the end of a text longer than the cell the caret would fall past its right edge, where
+    // it cannot be seen; it stays just inside.
+    return QPoint(std::min(x, cellRect.right() - 3), r.top());
 }
 
 QRect EditModel::SelectionRect(const QRect& cellRect, int rowHeight) const {

@@ -441,6 +441,11 @@ private slots:
         QCOMPARE(model.CaretPoint(cellRect, 24), QPoint(105, 28));
         play(model, "ab");
         QCOMPARE(model.CaretPoint(cellRect, 24), QPoint(106 + 18 - 2, 28));
+        // a text longer than the cell: the caret at its end stays inside the cell, clear of the frame
+        host.cells[2][3] = QString(20, u'x');
+        model.CellAllSelect = false;
+        model.EnterCell(2, 3);
+        QCOMPARE(model.CaretPoint(cellRect, 24), QPoint(cellRect.right() - 3, 28));
     }
 };
 
