@@ -62,7 +62,21 @@ void EditModel::writeCell(const QString& text) {
 void EditModel::changed() {
     m_host.editChanged();
     if (m_state.row >= 0)
-        m_host.notifyEditText(m_state.row, m_state.col, cell());
+        notifyOwner();
+}
+
+// Hands the new cell text to the owner, who may check and rewrite it there. A text the owner
+// rewrote is taken up again, the caret kept as far as the new text reaches, so nothing the user can
+// no longer see stays in the editor; amounts follow at the next paint, which keeps a lone "-".
+void EditModel::notifyOwner() {
+    m_host.notifyEditText(m_state.row, m_state.col, cell());
+    if (numeric())
+        return;
+    const QString now = cell();
+    if (now == m_state.FCellText + m_state.RightStr)
+        return;
+    dropSelection();
+    setSplit(now, m_state.FLeftCount);
 }
 
 int EditModel::MeasureText(const QString& text) const {
@@ -336,7 +350,7 @@ void EditModel::completeDecimals() {
         t += QString(decimals - std::max(typed, 0), u'0');
     showNumber();
     writeCell(numberForCell());
-    m_host.notifyEditText(m_state.row, m_state.col, cell());
+    notifyOwner();
 }
 
 void EditModel::KeyDownBefore(EditKey key, bool shift) {
@@ -390,7 +404,7 @@ void EditModel::backspace() {
     m_state.FShowText = m_state.FCellText + m_state.RightStr;
     m_state.FLeftCount = int(m_state.FCellText.size());
     writeCell(m_state.FShowText);
-    m_host.notifyEditText(m_state.row, m_state.col, cell());
+    notifyOwner();
     m_host.editChanged();
     // A selection that no longer stands in the text is taken again from the cell.
     SyncWithCell();
@@ -407,7 +421,7 @@ void EditModel::deleteKey() {
     }
     writeCell(m_state.FShowText);
     m_state.modified = true;
-    m_host.notifyEditText(m_state.row, m_state.col, cell());
+    notifyOwner();
     m_host.editChanged();
 }
 

@@ -182,6 +182,7 @@ private:
     void moveCaret(int delta);
     void extendSelection(int delta);
     void changed();
+    void notifyOwner();
 
     enum class EntryCaret { AtLeftCount, AtStart, AtEnd };
 
