@@ -505,13 +505,17 @@ void EditModel::MousePress(int x) {
         setSplit(text, CaretTakePos ? BoundaryAt(text, x) : int(text.size()));
         m_dragAnchor = m_state.FLeftCount;
     }
+    // The first click in a cell selects its text, the second places the caret. The cell is told
+    // by its place as well as its text: neighbouring rows often hold the same kamoku.
+    const QPoint at(m_state.col, m_state.row);
     if (CellAllSelect) {
-        if (text != m_state.ffCell)
+        if (text != m_state.ffCell || at != m_ffPlace)
             selectAll();
         else
             dropSelection();
     }
     m_state.ffCell = text;
+    m_ffPlace = at;
     m_state.enteredByClick = false;
 }
 

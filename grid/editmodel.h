@@ -193,4 +193,5 @@ private:
     EntryCaret m_entryCaret = EntryCaret::AtEnd;
     int m_selAnchor = -1;
     int m_dragAnchor = 0;
+    QPoint m_ffPlace{-1, -1}; // column and row of the cell that was last clicked
 };

@@ -240,6 +240,19 @@ private slots:
         QCOMPARE(QPoint(f.grid->Col(), f.grid->Row()), QPoint(Col::Inkin, 3));
     }
 
+    // Cash books repeat their kamoku: the first click in another cell with the same text selects it too.
+    void firstClickSelectsInACellWithTheSameText() {
+        GridFixture f;
+        f.sheet.set(2, Col::Kamoku, "交通費");
+        f.sheet.set(4, Col::Kamoku, "交通費");
+        f.click(2, Col::Kamoku, 10);
+        f.click(4, Col::Kamoku, 10);
+        QCOMPARE(f.grid->Row(), 4);
+        QCOMPARE(f.grid->editState().mSelectStr, QString("交通費"));
+        f.click(4, Col::Kamoku, 10);
+        QCOMPARE(f.grid->editState().mSelectStr, QString());
+    }
+
     void draggingInTheCellSelectsCharacters() {
         GridFixture f;
         f.sheet.set(2, Col::Tekiyou, "abcdef");
