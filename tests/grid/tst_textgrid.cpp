@@ -548,9 +548,8 @@ private slots:
         GridFixture f(200);
         f.grid->resize(300, 200);
         int corners = 0;
-        QObject::connect(f.grid.get(), &TExtGrid::drawCell, [&corners](QPainter*, int row, int col, const QRect&) {
-            corners += row == 0 && col == 0;
-        });
+        QObject::connect(f.grid.get(), &TExtGrid::drawCell,
+                         [&corners](QPainter*, int row, int col, const QRect&) { corners += row == 0 && col == 0; });
         for (QScrollBar* bar : {f.grid->verticalScrollBar(), f.grid->horizontalScrollBar()}) {
             QVERIFY(bar->isVisible());
             bar->grab();
