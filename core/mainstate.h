@@ -105,10 +105,58 @@ struct MainState {
     QString yearBox;
     QString Calymd;
     QString CalSeireki;
+    QDate pickerDate;             // the date picker's current date; today while none was picked
+    int newEraBase = 2018;        // Western year before year 1 of the new era, from com.jpToday
+    int yearBoxMaxLength = 4;     // 4 digits in Western display, 2 in era display
+    bool gengouBoxEnabled = false;
 
     // --- amount editing and recalculation
     int nyukin = 0;
     int syukin = 0;
 
     // --- undo
+    QStringList UndoListOld; // the one-step undo snapshot, rows as comma texts
+
+    // --- command enabling
+    // Enabled state of the commands that depend on the sheet, the cursor and the views; kept by
+    // UpdateCommandState, read by the window when it redraws its menus and tool buttons.
+    struct CommandEnabling {
+        bool undo = false;          // 元に戻す (Edit menu)
+        bool cut = false;
+        bool copy = false;
+        bool kamokuList = false;    // kamoku picker, column 2 only
+        bool tekiyouList = false;   // tekiyou picker, column 3 only
+        bool kamokuSort = false;
+        bool ymdSort = false;
+        bool aggregations = false;  // KamokuSerch, TekiyouSerch, ymdSerch, TSerch, KamokuAll
+        bool searchReplace = false; // search and replace
+        bool zennenKurikosi = false; // 前年度繰越
+        bool monthTotals = false;    // 月の合計・累計
+        bool zengetsuKurikosi = false; // 前月繰越
+        bool undo3 = false;
+        bool undo4 = false;
+        bool undoButton = false;
+    };
+    CommandEnabling commands;
+    bool cellSelected = false; // a cell or block has been selected since the sheet was shown
+
+    // --- file
+    QString nSamplePath;     // the installed sample books (era dates), converted on loading
+    QString tSamplePath;     //   when the display is Western
+    bool timerEnabled = false; // Timer1; stopped while a save runs
+    bool insertMode = true;    // the grid's insert mode, shown after loading
+
+    // --- start-up and timer
+    bool instError = false;       // the start failed: the first tick closes the window
+    bool gSetup = false;          // first run after an installation
+    QString archString = QStringLiteral("64bit");
+    QString helpFile;             // the help file in the program folder
+    int screenPpi = 96;           // the screen's pixels per inch (vertical)
+    int pageRows = 30;            // sheet rows per printed page
+    bool extendedEditing = true;  // the grid's own editor and the insert indicator (ComList 6 "0")
+    int gridStyle = 0;            // 表のスタイル: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション
+    bool windowTakesSheetFont = false; // ComList 23 "1": the whole window in the sheet font
+    bool wholeCellSelect = false; // a cell's text is selected whole on entry (ComList 7 "0")
+    int setupFontSize = 0;        // a font size chosen in the first-run dialog, 0 when none
+    bool closeRequested = false;  // the timer or a command asks the window to close
 };

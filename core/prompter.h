@@ -44,6 +44,8 @@ struct FileDialogRequest {
     bool confirmOverwrite = true; // save dialog: ask before replacing a file
 };
 
+struct MainState;
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -54,6 +56,11 @@ public:
     // Return the chosen path, or an empty text when cancelled.
     virtual QString openFileDialog(const FileDialogRequest& request) = 0;
     virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
+
+    // The first-run setup dialog, shown once after an installation when no book was chosen yet.
+    virtual void showFirstRunSetup(MainState&) {}
+    // The start guide the idle timer opens; returns false when no guide was shown.
+    virtual bool showStartGuide(MainState&) { return false; }
 
     // Shorthand for the most common call: an information message with OK.
     int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }
