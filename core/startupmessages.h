@@ -5,7 +5,7 @@
 // Messages of starting, the idle timer and closing.
 namespace startmsg {
 
-inline const QString kNoCashBox = QStringLiteral("\\CashBox が見つかりません。インストールが間違っています。");
+inline const QString kNoCashBox = QStringLiteral(" が見つかりません。インストールが間違っています。");
 inline const QString kEraChanged = QStringLiteral("元号を 令和 に変更しました。");
 inline const QString kInstallDone = QStringLiteral("　インストールは終了しました。一旦、終了します。");
 inline const QString kOldVersion =

@@ -33,6 +33,8 @@ struct Started : StartFixture {
                           QStringLiteral("2,08.05.01,食費,スーパー,,1200,8800, ,20260501,"),
                           QStringLiteral("3.33,96,現金出納帳,***** 合   計 *****,,1200,8800,NGK,,")});
         ComRec com = DefaultComRec(dataRoot(), windowFont);
+        com.gVersion = 333;
+        com.CellPixels = 21;
         com.PathName = book;
         com.DataDir = data("CashBox");
         com.setOption(4, bakOptions.at(0));
@@ -209,7 +211,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("sorted view")
             << 0 << QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
-        QTest::newRow("book deleted meanwhile") << 1 << QString();
+        QTest::newRow("a character the file cannot hold") << 1 << QString();
     }
     void failedSaveKeepsTheWindowOpen() {
         QFETCH(int, situation);
@@ -219,7 +221,7 @@ private slots:
         if (situation == 0)
             f.s.sortView = SortView::KamokuSort;
         else
-            QFile::remove(f.book);
+            f.s.sheet.set(2, Col::Tekiyou, QStringLiteral("ケーキ\U0001F382"));
         f.prompter.answer(ModalResult::mrYes);
         QVERIFY(!FormCloseQuery(f.s, {QRect(0, 0, 900, 700), false}, 1));
         QVERIFY(f.s.sheetModified);
@@ -227,6 +229,7 @@ private slots:
         if (!message.isEmpty())
             QCOMPARE(f.prompter.texts().value(1), message);
         QVERIFY(f.prompter.texts().size() >= 2);
+        QCOMPARE(StartFixture::bytesOf(f.book), f.original);
     }
 
     void noQuestionAfterAnUnchangedBackup() {

@@ -181,8 +181,9 @@ private slots:
         StartFixture f;
         QDir().mkpath(f.data("CashBox"));
         ComRec com = DefaultComRec(f.dataRoot(), f.windowFont);
+        com.gVersion = 333;
         com.jpNengou = QStringLiteral("平成");
-        com.jpSeireki = 1988;
+        com.jpSeireki = 1989;
         f.writeLines(CashComPath(f.dataRoot()), CashComLines(com));
         QVERIFY(FormCreate(f.s, QString(), f.windowFont));
         QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("元号を 令和 に変更しました。")});
@@ -195,6 +196,8 @@ private slots:
         StartFixture f;
         QDir().mkpath(f.data("CashBox"));
         ComRec com = DefaultComRec(f.dataRoot(), f.windowFont);
+        com.gVersion = 333;
+        com.CellPixels = 21;
         com.FoSize = 11;
         com.FoName = QStringLiteral("ＭＳ 明朝");
         com.FoStyle = 1;
