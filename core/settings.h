@@ -4,7 +4,8 @@
 
 #include <array>
 
-// The settings record of CashCom.ini, one field a line in the file's order.
+// The settings record of CashCom.ini, one field a line in the file's order. The defaults are those
+// of a new file, except the ones that depend on the data root and the window font (settingsfile.h).
 struct ComRec {
     int ymdWd = 91;
     int kamokuWd = 92;
@@ -18,7 +19,7 @@ struct ComRec {
     int xMove2 = 0;
     int yMove2 = 0;
     int gVersion = 0;
-    QString dmyCur = QStringLiteral("0"); // reserved real, written back as read
+    QString dmyCur = QStringLiteral(" 0.00000000000000E+0000"); // reserved real line, written back as read
     QString ComList = QStringLiteral("11000000000000200020000000000");
     QString PathName;
     QString DataDir;
@@ -36,7 +37,7 @@ struct ComRec {
     int FoStyle = 0;
     int FoColor = 0;
     int bakTime = 20;
-    QString dmyfont = QStringLiteral("0"); // reserved real, written back as read
+    QString dmyfont = QStringLiteral(" 0.00000000000000E+0000"); // reserved real line, written back as read
     QString ShowList = QString(29, u'0');
     int hintTime = 15;
     QString jpNengou = QStringLiteral("令和");
@@ -55,6 +56,8 @@ struct ComRec {
     void setOption(int position, QChar value);
     QChar show(int position) const { return position >= 1 && position <= ShowList.size() ? ShowList.at(position - 1) : QChar(u'0'); }
     void setShow(int position, QChar value);
+
+    bool operator==(const ComRec&) const = default;
 };
 
 // One note (cash book kind) of NoteCom.ini.
@@ -74,6 +77,8 @@ struct NoteRecord {
     QString useKamoku;
     QString useTekiyou;
     QString dmyTxt3;
+
+    bool operator==(const NoteRecord&) const = default;
 };
 
 // The in-memory table has room for 21 notes; the file holds the first 20.
