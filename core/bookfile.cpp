@@ -1,0 +1,748 @@
+#include "core/bookfile.h"
+
+#include "core/amounttext.h"
+#include "core/codec.h"
+#include "core/csvline.h"
+#include "core/dates.h"
+#include "core/filestamp.h"
+#include "core/platform.h"
+#include "core/prompter.h"
+#include "core/recalc.h"
+#include "core/sheetmodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+// The texts of the file commands, each in this one place.
+namespace msg {
+
+const QString kRestartAdvice = QStringLiteral(
+    "再起動しても改善されない場合、　《ファイル．．．バックアップの読込》　でＯＬＤファイルを開いて下さい。");
+const QString kTodayWarning =
+    QStringLiteral("ご注意：　この問題は本日中に解決して下さい。明日になるとバックアップファイル内容も異常となります。");
+
+QString folderMissing(const QString& folder) {
+    return QStringLiteral("フォルダ『") + folder + QStringLiteral("』が見つからないので自動読込ができません。") +
+           QStringLiteral("\r") + QStringLiteral("《ファイル．．．開く》で捜し、手動で読み込んで下さい。");
+}
+QString fileMissing(const QString& name) {
+    return QStringLiteral("『") + name + QStringLiteral("』が見つからないので自動読込ができません。") +
+           QStringLiteral("\r") + QStringLiteral("《ファイル．．．開く》で捜し、手動で読み込んで下さい。");
+}
+QString notABook(const QString& titleName) { return titleName + QStringLiteral("以外が指定されました。読込できません。"); }
+const QString kNewFile = QStringLiteral("ファイルを新規に作成します。");
+const QString kAutoBackupShown = QStringLiteral("　これから表示されるファイルは自動バックアップされたものです。");
+const QString kBackupShown = QStringLiteral("　これから表示されるファイルはバックアップされたものです。");
+QString heiseiQuestion(const QString& name) {
+    return QStringLiteral("今、開こうとしている出納帳（") + name + QStringLiteral("）には「平成」のデータが入っていますか？");
+}
+const QString kAmountError = QStringLiteral("ファイル読込時にエラーが発生しました。金額を再確認して下さい。\r"
+                                            "または、マシンを再起動してみて下さい。\r\r") +
+                             kRestartAdvice + QStringLiteral("\r\r") + kTodayWarning;
+const QString kSiblingFile =
+    QStringLiteral("このファイルは「現金出納帳Ｐａｖｏ」のものです。\r"
+                   "《ファイル．．．開く》で別なファイル（現金出納帳Lumo用）を読み込んで下さい。\r\r"
+                   "間違いなく「現金出納帳Ｌｕｍｏ」ファイルの場合、ファイル破損の可能性があります。\r"
+                   "《ファイル．．．バックアップの読込》　でＯＬＤファイルを開いて下さい。\r\r") +
+    kTodayWarning;
+const QString kRowOneDateEmpty =
+    QStringLiteral("【警告】１行目の年月日が空白です。印刷不良となる場合がありますのでご注意下さい。");
+QString brokenFile(const QString& name) {
+    return QStringLiteral("「") + name + QStringLiteral("」が異常です。マシンを再起動してみて下さい。") +
+           QStringLiteral("\r\r") + kRestartAdvice + QStringLiteral("\r\r") + kTodayWarning;
+}
+QString unreadable(const QString& name, const QString& reason) {
+    return QStringLiteral("「") + name + QStringLiteral("」を読み込めませんでした。\r") + reason;
+}
+
+const QString kSaveQuestion = QStringLiteral("内容が変更されています。保存しますか？");
+const QString kRecalcFailed = QStringLiteral("計算異常のため保存できません。マシンを再起動してみて下さい。");
+const QString kSortedNoOverwrite = QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
+const QString kAggregatedNoOverwrite = QStringLiteral("集計表を上書き保存はできません。\r「名前を付けて保存」を行って下さい。");
+const QString kOverwriteQuestion = QStringLiteral("元の内容に上書きされます。よろしいですか？");
+QString overwriteMissing(const QString& path) {
+    return QStringLiteral("上書きしようとしましたが") + path + QStringLiteral("が見つかりません。") + QStringLiteral("\r") +
+           QStringLiteral("「名前を付けて保存」を実行下さい。");
+}
+const QString kAggregatedSameName = QStringLiteral("これは集計されたデータです。元のファイル名では保存できません。");
+const QString kSortedSameName = QStringLiteral("これは並べ替えられたデータです。元のファイル名では保存できません。");
+
+} // namespace msg
+
+const QString kNewFileName = QStringLiteral("新規１.csv");
+constexpr int kNewSheetRows = 15;
+constexpr int kHistorySize = 4;
+constexpr int kHistoryPathLimit = 255; // a longer path does not fit a history line of the settings
+constexpr int kDayBackupAge = 3;       // days the book must be newer than its ".old" copy
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+QString cashBoxDir(const MainState& s) { return QDir(s.dataRootDir).filePath(QStringLiteral("CashBox")); }
+
+const NoteRecord& currentNote(const MainState& s) { return s.NoteRec[std::size_t(s.noteIndex)]; }
+
+void inform(MainState& s, const QString& text) { s.prompter.information(text); }
+
+// Replaces ".csv" in the file name only: a folder whose name holds ".csv" stays where it is.
+QString replaceExtension(const QString& path, const QString& lower, const QString& upper) {
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    const bool lowerCase = name.contains(QLatin1String(".csv"));
+    name.replace(QLatin1String(".csv"), lowerCase ? lower : upper, Qt::CaseInsensitive);
+    const QString dir = path.contains(u'/') ? info.path() : QString();
+    return dir.isEmpty() ? name : QDir(dir).filePath(name);
+}
+
+} // namespace
+
+QString saveBackupPath(const QString& path) {
+    return replaceExtension(path, QStringLiteral(".cs~"), QStringLiteral(".CS~"));
+}
+
+QString dayBackupPath(const QString& path) {
+    return replaceExtension(path, QStringLiteral(".old"), QStringLiteral(".old"));
+}
+
+QString autoBackupPath(const MainState& s, const QString& path) {
+    const QString folder = isFolder(s.com.DataDir) ? s.com.DataDir : QFileInfo(path).path();
+    return QDir(QDir(folder).filePath(QStringLiteral("AutoBak"))).filePath(saveBackupPath(QFileInfo(path).fileName()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Row codes and the file history
+
+void setKurikosiCode(MainState& s) {
+    Sheet& sh = s.sheet;
+    for (int r = 1; r < sh.rowCount(); ++r) {
+        const QString& kamoku = sh.at(r, Col::Kamoku);
+        const QString& tekiyou = sh.at(r, Col::Tekiyou);
+        QString code = RowCode::Ordinary;
+        if (tekiyou.contains(QStringLiteral("繰越")))
+            code = r == 1 ? RowCode::NKR : RowCode::TKR;
+        if (tekiyou.contains(QStringLiteral("小計")))
+            code = RowCode::SK;
+        if (tekiyou.contains(QStringLiteral("合   計")))
+            code = RowCode::NGK;
+        if (kamoku.contains(QStringLiteral("小計")))
+            code = RowCode::KSK;
+        sh.set(r, Col::Code, code);
+    }
+}
+
+void ShowOldNames(MainState& s) {
+    for (int k = 0; k < kHistorySize; ++k) {
+        const QString& entry = s.com.BfileName[std::size_t(k)];
+        const QString shown = native(entry);
+        s.historyVisible[std::size_t(k)] = !entry.isEmpty();
+        s.historyCaptions[std::size_t(k)] =
+            entry.isEmpty() ? QString()
+                            : shown.left(12) + QStringLiteral("...") + QDir::separator() + QFileInfo(entry).fileName();
+    }
+}
+
+void setOldName(MainState& s, Sender sender, const QString& path) {
+    const bool keep = s.Sinki && sender != Sender::FileSaveAs1;
+    if (!keep && !path.isEmpty() && path.size() <= kHistoryPathLimit) {
+        auto& names = s.com.BfileName;
+        for (int k = 0; k < kHistorySize; ++k) {
+            if (names[std::size_t(k)] != path)
+                continue;
+            for (int j = k; j + 1 < kHistorySize; ++j)
+                names[std::size_t(j)] = names[std::size_t(j + 1)];
+            names[kHistorySize - 1].clear();
+            break;
+        }
+        for (int j = kHistorySize - 1; j > 0; --j)
+            names[std::size_t(j)] = names[std::size_t(j - 1)];
+        names[0] = path;
+    }
+    ShowOldNames(s);
+}
+
+// Copies a file through a temporary one, so a failed copy leaves the old target whole.
+static bool replaceCopy(const QString& source, const QString& target) {
+    const QString temp = target + QStringLiteral(".tmp");
+    QFile::remove(temp);
+    if (!QFile::copy(source, temp))
+        return false;
+    QFile::remove(target);
+    return QFile::rename(temp, target);
+}
+
+void BackupCashFile(MainState& s) {
+    const QString book = s.com.PathName;
+    const QString backup = dayBackupPath(book);
+    if (book.isEmpty() || backup == book)
+        return; // a name without ".csv" would be its own backup
+    const QDate bookDay = FileStampOf(book).date();
+    if (!bookDay.isValid())
+        return;
+    const QDate backupDay = FileStampOf(backup).date();
+    if (backupDay.isValid() && backupDay.daysTo(bookDay) < kDayBackupAge)
+        return;
+    replaceCopy(book, backup);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+QStringList bookLines(const MainState& s) {
+    const Sheet& sh = s.sheet;
+    const int last = sh.rowCount() - 1;
+    QStringList lines;
+    lines.reserve(sh.rowCount());
+    QStringList fields;
+    for (int r = 0; r <= last; ++r) {
+        fields.clear();
+        for (int c = 0; c < Col::Count; ++c)
+            fields << sh.at(r, c);
+        for (int c = Col::Inkin; c <= Col::Zan; ++c)
+            fields[c] = CommaCut(fields[c]); // amounts go without separators
+        if (fields[Col::Code].isEmpty())
+            fields[Col::Code] = RowCode::Ordinary;
+        if (r > 0 && fields[Col::Ymd].isEmpty())
+            fields[Col::Seireki].clear();
+        // The trailer rides on the grand total row only, so a reader can tell it from an entry.
+        if (r == last && r > 0 && isGrandTotalCode(sh.at(r, Col::Code))) {
+            fields[Col::No] = kBookVersion;
+            fields[Col::Ymd] = QString::number(s.platform.screenPixelsPerInch());
+            fields[Col::Kamoku] = currentNote(s).TitleName;
+        }
+        lines << JoinCsvLine(fields);
+    }
+    return lines;
+}
+
+namespace {
+
+bool isPlainSave(Sender sender) {
+    return sender == Sender::FileSave1 || sender == Sender::SaveAsBtn || sender == Sender::MainWindow;
+}
+
+void reportWriteError(MainState& s, const QString& path, const codec::WriteResult& result) {
+    s.prompter.ShowMsgDlg(codec::describeWriteError(path, result), MsgType::Error, MsgButton::OK, MsgDefault::OK);
+}
+
+// The plain save's refusals and its overwrite question; false stops the save.
+bool plainSaveMayGoOn(MainState& s, Sender sender) {
+    if (s.sortedView()) {
+        inform(s, msg::kSortedNoOverwrite);
+        return false;
+    }
+    if (s.aggregatedView()) {
+        inform(s, msg::kAggregatedNoOverwrite);
+        return false;
+    }
+    if (s.Sinki || sender == Sender::MainWindow)
+        return true;
+    if (s.prompter.ShowMsgDlg(msg::kOverwriteQuestion, MsgType::Information, MsgButton::OKCancel, MsgDefault::OK) !=
+        ModalResult::mrOk)
+        return false;
+    if (!QFileInfo::exists(s.com.PathName)) {
+        inform(s, msg::overwriteMissing(native(s.com.PathName)));
+        return false;
+    }
+    return true;
+}
+
+// The save dialog; sets tempPathName and tempDir. Returns the chosen path, empty when the save stops.
+QString chooseSaveName(MainState& s) {
+    FileDialogRequest request;
+    request.initialDir = isFolder(s.com.DataDir) ? s.com.DataDir : cashBoxDir(s);
+    request.defaultExt = QStringLiteral("csv");
+    request.filter = currentNote(s).TitleName + QStringLiteral("(*.csv)|*.csv|すべてのﾌｧｲﾙ(*.*)|*.*");
+    request.fileName = QFileInfo(s.com.PathName).fileName();
+    request.mustExist = false;
+    request.confirmOverwrite = true;
+    const QString chosen = s.prompter.saveFileDialog(request);
+    if (chosen.isEmpty())
+        return {};
+    const bool sameFile = !s.com.PathName.isEmpty() &&
+                          QString::compare(QDir::cleanPath(chosen), QDir::cleanPath(s.com.PathName), Qt::CaseInsensitive) == 0;
+    if (sameFile && (s.aggregatedView() || s.sortedView())) {
+        inform(s, s.aggregatedView() ? msg::kAggregatedSameName : msg::kSortedSameName);
+        return {};
+    }
+    s.tempDir = QFileInfo(chosen).path();
+    s.tempPathName = chosen;
+    return chosen;
+}
+
+// The bytes of the file about to be replaced, for its ".cs~" copy; empty when there is none.
+QByteArray previousBytes(const QString& path, bool* exists) {
+    QFile file(path);
+    *exists = file.open(QIODevice::ReadOnly);
+    return *exists ? file.readAll() : QByteArray();
+}
+
+codec::WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
+    codec::WriteResult result;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        result.status = codec::Status::WriteFailed;
+        result.errorString = file.errorString();
+        file.cancelWriting();
+    }
+    return result;
+}
+
+// Writes the book; with keepBackup the replaced version becomes the ".cs~" file. The new text is
+// written first and the old one kept afterwards, so a failed write leaves the book where it was.
+bool writeBook(MainState& s, const QString& target, bool keepBackup) {
+    const QString backup = saveBackupPath(target);
+    bool hadFile = false;
+    const QByteArray old = keepBackup && backup != target ? previousBytes(target, &hadFile) : QByteArray();
+    const codec::WriteResult result = codec::writeLines(target, bookLines(s));
+    if (!result.ok()) {
+        reportWriteError(s, target, result);
+        return false;
+    }
+    if (hadFile) {
+        const codec::WriteResult kept = writeBytes(backup, old);
+        if (!kept.ok())
+            reportWriteError(s, backup, kept); // the book itself is saved
+    }
+    return true;
+}
+
+// The automatic backup: the sheet as it stands, into AutoBak; the book itself is not touched.
+bool writeAutoBackup(MainState& s) {
+    if (s.tempPathName.isEmpty())
+        return true;
+    const QString target = autoBackupPath(s, s.tempPathName);
+    QDir().mkpath(QFileInfo(target).path());
+    const codec::WriteResult result = codec::writeLines(target, bookLines(s));
+    if (!result.ok()) {
+        reportWriteError(s, target, result);
+        return false;
+    }
+    return true;
+}
+
+// Everything of the save but the flags; true when the target was written.
+bool saveSheet(MainState& s, Sender sender) {
+    if (NoteKeisan(s, sender, false, false)) {
+        inform(s, msg::kRecalcFailed);
+        return false;
+    }
+    if (isPlainSave(sender) && !plainSaveMayGoOn(s, sender))
+        return false;
+    s.tempPathName = s.com.PathName;
+    if (sender == Sender::Timer1)
+        return writeAutoBackup(s); // never a dialog from the idle timer
+    QString chosen;
+    if (s.Sinki || sender == Sender::FileSaveAs1 || s.tempPathName.isEmpty()) {
+        chosen = chooseSaveName(s);
+        if (chosen.isEmpty())
+            return false;
+    }
+    const bool keepBackup =
+        s.com.optionIs(2, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
+    if (!writeBook(s, s.tempPathName, keepBackup))
+        return false;
+    // Files on removable drives never become the current book.
+    if (!chosen.isEmpty() && !s.platform.isRemovablePath(chosen)) {
+        s.com.PathName = chosen;
+        s.com.DataDir = QFileInfo(chosen).path();
+    }
+    SetNoteCaption(s);
+    setOldName(s, sender, s.tempPathName);
+    return true;
+}
+
+} // namespace
+
+void FileSave1Execute(MainState& s, Sender sender) {
+    s.SaveError = true;
+    s.timerEnabled = false;
+    const bool written = saveSheet(s, sender);
+    // A save that wrote nothing keeps the changes marked and tells its caller through SaveError.
+    s.SaveError = !written;
+    s.timerEnabled = true;
+    if (written && sender != Sender::Timer1)
+        s.sheetModified = false;
+}
+
+bool SaveMessage(MainState& s) {
+    if (!s.sheetModified)
+        return false;
+    if (s.prompter.ShowMsgDlg(msg::kSaveQuestion, MsgType::Information, MsgButton::YesNo, MsgDefault::Yes) !=
+        ModalResult::mrYes)
+        return false;
+    FileSave1Execute(s, Sender::FileSaveAs1);
+    const bool failed = s.SaveError;
+    s.SaveError = false;
+    return failed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// New file
+
+bool FileNew1Execute(MainState& s) {
+    const QString balance = s.sheet.at(s.sheet.rowCount() - 1, Col::Zan);
+    if (SaveMessage(s))
+        return false;
+    s.sheetModified = false;
+    s.com.PathName = QDir(cashBoxDir(s)).filePath(kNewFileName);
+    s.tempPathName = s.com.PathName;
+    SetNoteCaption(s);
+
+    Sheet& sh = s.sheet;
+    sh.setRowCount(1);
+    sh.setRowCount(kNewSheetRows);
+    for (int r = 1; r < kNewSheetRows; ++r) {
+        sh.set(r, Col::No, QString::number(r));
+        sh.set(r, Col::Code, RowCode::Ordinary);
+    }
+    DrawTitle(s, true);
+    s.lno = 1;
+    s.maxl = kNewSheetRows - 1;
+    s.statusMax = QStringLiteral("Max:") + QString::number(s.maxl);
+    s.Sinki = true;
+    s.com.TekiyouName = currentNote(s).useTekiyou;
+
+    const bool monthly = monthlyClosing(s);
+    sh.set(1, Col::Ymd, TodayYMD(s, s.com.optionIs(1, u'1'), false));
+    sh.set(1, Col::Tekiyou, monthly ? RowText::Zengetsu : RowText::Zennen);
+    sh.set(1, Col::Code, monthly ? RowCode::TKR : RowCode::NKR);
+    sh.set(1, Col::Zan, balance);
+    sh.set(1, Col::Seireki, s.clock.today().toString(QStringLiteral("yyyyMMdd")));
+
+    s.kno = Col::Zan;
+    s.yearBox.clear();
+    InitYearBox(s, false);
+    s.totals.setRowCount(1);
+    s.totals.set(0, Col::Inkin, QString());
+    s.totals.set(0, Col::Outkin, QString());
+    s.totals.set(0, Col::Zan, balance);
+    s.sheetModified = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+namespace {
+
+// Everything a load changes; a load that fails puts it all back.
+#define CASHBOOK_BOOK_FIELDS(X)                                                                                        \
+    X(sheet) X(totals) X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData) X(sheetModified)              \
+    X(sortView) X(aggregateView) X(com) X(noteIndex) X(SaveName) X(tempPathName) X(tempDir) X(oldVersion)              \
+    X(pxpInch) X(fileTitles) X(startMaxl) X(startRowCount) X(UndoListStart) X(caption) X(statusMax)                    \
+    X(insertModeText) X(secondToolBarVisible) X(historyCaptions) X(historyVisible) X(showMarkChecked)                  \
+    X(showSeirekiChecked) X(gengouBox) X(yearBox)
+
+struct BookSnapshot {
+#define CASHBOOK_DECLARE(field) decltype(MainState::field) field;
+    CASHBOOK_BOOK_FIELDS(CASHBOOK_DECLARE)
+#undef CASHBOOK_DECLARE
+
+    explicit BookSnapshot(const MainState& s)
+#define CASHBOOK_INIT(field) field(s.field),
+        : CASHBOOK_BOOK_FIELDS(CASHBOOK_INIT) unused(0) {}
+#undef CASHBOOK_INIT
+
+    void restore(MainState& s) const {
+#define CASHBOOK_RESTORE(field) s.field = field;
+        CASHBOOK_BOOK_FIELDS(CASHBOOK_RESTORE)
+#undef CASHBOOK_RESTORE
+    }
+    int unused;
+};
+
+// What reading the lines found.
+struct LineScan {
+    bool sibling = false;     // a line of more than 9 fields: a book of the sibling program
+    bool amountError = false; // an amount that does not read as a number
+    int lastDated = 0;        // last row with a full date
+    int rows = 0;             // lines read
+};
+
+bool hasBookExtension(const QString& path) {
+    const QString name = QFileInfo(path).fileName().toLower();
+    return name.contains(QLatin1String(".csv")) || name.contains(QLatin1String(".cs~")) ||
+           name.contains(QLatin1String(".old"));
+}
+
+// The trailer's version below 2.05 (or none) means a book written before rows carried codes.
+bool versionBeforeCodes(const QString& version) {
+    bool ok = false;
+    const double value = version.trimmed().toDouble(&ok);
+    return std::lround((ok ? value : 0.0) * 10000) < 20500;
+}
+
+// A sample book dated in the era, shown in Western dates: "06.04.01" becomes "2024.04.01".
+void convertSampleDate(MainState& s, int row) {
+    const QString ymd = s.sheet.at(row, Col::Ymd);
+    bool ok = false;
+    const int year = ymd.left(2).toInt(&ok);
+    if (!ok || year <= 0)
+        return;
+    s.sheet.set(row, Col::Ymd, QString::number(year + s.com.jpSeireki) + u'.' + ymd.mid(3, 5));
+    s.com.setOption(1, u'0');
+}
+
+// The per-row rules of loading for row i (not the title row).
+void takeRow(MainState& s, int i, bool convertSample, LineScan& scan) {
+    Sheet& sh = s.sheet;
+    if (convertSample)
+        convertSampleDate(s, i);
+    const qsizetype dateLength = sh.at(i, Col::Ymd).size();
+    if (dateLength > 7)
+        scan.lastDated = i;
+    if (dateLength == 10)
+        s.com.setOption(1, u'0'); // "yyyy.mm.dd": the book is kept in Western dates
+    if (i == 1) {
+        if (sh.at(i, Col::Code).startsWith(RowCode::TKR))
+            s.com.setOption(10, u'1');
+        if (sh.at(i, Col::Code).endsWith(u'X'))
+            s.sortData = true;
+    }
+    for (int c = Col::Inkin; c <= Col::Zan; ++c) {
+        bool err = false;
+        sh.set(i, c, ShowNumGrid(sh.at(i, c), true, &err));
+        scan.amountError = scan.amountError || err;
+    }
+    if (sh.at(i, Col::Ymd).size() > 3 && sh.at(i, Col::Seireki).isEmpty()) {
+        // A book from before the era-sign column: the era of its two-digit years must be asked once.
+        if (i == 1 && s.com.optionIs(1, u'1') && s.gengouBox == EraBox::None &&
+            s.prompter.ShowMsgDlg(msg::heiseiQuestion(s.SaveName), MsgType::Information, MsgButton::YesNo,
+                                  MsgDefault::Yes) == ModalResult::mrYes)
+            s.gengouBox = EraBox::Heisei;
+        SetEraSign(s, i);
+        s.sheetModified = true;
+    }
+    if (sh.at(i, Col::Code) == RowCode::TGK)
+        s.useGoukei = true;
+}
+
+LineScan readRows(MainState& s, const QStringList& lines, bool convertSample) {
+    LineScan scan;
+    Sheet& sh = s.sheet;
+    sh.setRowCount(0);
+    sh.setRowCount(int(lines.size()));
+    QStringList fields;
+    for (int i = 0; i < lines.size(); ++i) {
+        fields.clear();
+        SplitCsvLine(lines.at(i), fields);
+        if (fields.size() > Col::Count) {
+            scan.sibling = true;
+            return scan;
+        }
+        for (int c = 0; c < fields.size(); ++c)
+            sh.set(i, c, fields.at(c));
+        scan.rows = i + 1;
+        if (i > 0)
+            takeRow(s, i, convertSample, scan);
+    }
+    return scan;
+}
+
+// The last line is the trailer when it is the grand total row. A book without codes (written
+// before they existed) gets them derived first; its total line then becomes the trailer.
+void takeTrailer(MainState& s) {
+    Sheet& sh = s.sheet;
+    const int last = s.maxl;
+    bool anyCode = false;
+    for (int r = 1; r <= last && !anyCode; ++r)
+        anyCode = !isOrdinaryCode(sh.at(r, Col::Code));
+    bool derived = false;
+    if (!isGrandTotalCode(sh.at(last, Col::Code)) && !anyCode) {
+        setKurikosiCode(s);
+        derived = true;
+    }
+    const bool trailer = isGrandTotalCode(sh.at(last, Col::Code));
+    s.oldVersion = trailer ? sh.at(last, Col::No) : QString();
+    if (trailer && !derived && versionBeforeCodes(s.oldVersion))
+        setKurikosiCode(s);
+    GetNoteIndex(s);
+    bool ok = false;
+    const int ppi = trailer ? sh.at(last, Col::Ymd).trimmed().toInt(&ok) : 0;
+    s.pxpInch = ok ? ppi : 96;
+    if (trailer) {
+        for (int c = Col::No; c <= Col::Kamoku; ++c)
+            sh.set(last, c, QString());
+    }
+}
+
+// Steps after the rows are in: trailer, recalculation, titles, the start snapshot, dates.
+void finishLoad(MainState& s, Sender sender, const LineScan& scan) {
+    Sheet& sh = s.sheet;
+    setOldName(s, sender, s.tempPathName);
+    s.maxl = sh.rowCount() - 1;
+    takeTrailer(s);
+    NoteKeisan(s, sender, false, false);
+    GetCellToTitle(s);
+    MakeColum(s);
+    DrawTitle(s, false);
+
+    s.UndoListStart.clear();
+    for (int r = 1; r <= s.maxl; ++r) {
+        s.UndoListStart << rowCommaText(sh.row(r));
+        sh.set(r, Col::No, QString::number(r));
+    }
+    s.startMaxl = s.maxl;
+    s.startRowCount = sh.rowCount();
+    s.statusMax = QStringLiteral(" Max:") + QString::number(s.maxl);
+
+    if (scan.lastDated > 0)
+        FinishDateCell(s, 1, scan.lastDated);
+    InitYearBox(s, false);
+    s.insertModeText = s.insertMode ? QStringLiteral(" 挿入") : QStringLiteral(" 上書");
+    s.showMarkChecked = s.com.optionIs(20, u'0');
+    s.showSeirekiChecked = s.com.optionIs(21, u'0');
+    if (sh.rowCount() > 1 && sh.at(1, Col::Ymd).isEmpty())
+        inform(s, msg::kRowOneDateEmpty);
+}
+
+// The state every load starts from.
+void resetForLoad(MainState& s) {
+    s.gengouBox = EraBox::None;
+    s.useGoukei = false;
+    s.Sinki = false;
+    s.sheetModified = false;
+    s.sortView = SortView::Undo3;
+    s.aggregateView = AggregateView::Undo4;
+    s.secondToolBarVisible = false;
+    // The file confirms these as it is read.
+    s.com.setOption(1, u'1');
+    s.com.setOption(10, u'0');
+}
+
+// Reads the file at tempPathName into the sheet. On any failure the message is shown, the
+// previous book is put back and false returned; clean tells whether every amount read.
+bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
+    const codec::ReadResult read = codec::readLines(s.tempPathName);
+    if (read.status == codec::Status::Missing) {
+        inform(s, msg::fileMissing(s.SaveName));
+        return false;
+    }
+    if (read.status == codec::Status::ReadFailed) {
+        inform(s, msg::unreadable(s.SaveName, read.errorString));
+        return false;
+    }
+    // Bytes that are not code page 932, or not even a title line and one row: not a book.
+    if (read.status != codec::Status::Ok || read.lines.size() < 2) {
+        inform(s, msg::brokenFile(s.SaveName));
+        return false;
+    }
+    const BookSnapshot before(s);
+    resetForLoad(s);
+    const LineScan scan = readRows(s, read.lines, convertSample);
+    if (scan.sibling) {
+        before.restore(s);
+        inform(s, msg::kSiblingFile);
+        return false;
+    }
+    if (scan.amountError)
+        inform(s, msg::kAmountError);
+    *clean = !scan.amountError;
+    finishLoad(s, sender, scan);
+    return true;
+}
+
+// A new sheet in place of a book that cannot be found.
+bool newSheetInstead(MainState& s) {
+    if (!FileNew1Execute(s))
+        return false;
+    s.useGoukei = false;
+    s.sortView = SortView::Undo3;
+    s.aggregateView = AggregateView::Undo4;
+    s.secondToolBarVisible = false;
+    DrawTitle(s, true);
+    return true;
+}
+
+// The open dialog and what follows it; returns the chosen path or an empty text to stop.
+QString chooseBook(MainState& s, Sender sender, bool hadChanges, const QString& folder) {
+    FileDialogRequest request;
+    request.initialDir = folder;
+    request.defaultExt = QStringLiteral("csv");
+    const QString title = currentNote(s).TitleName;
+    request.filter = sender == Sender::BackupOpen ? title + QStringLiteral("(*.cs~;*.old)|*.cs~;*.old")
+                                                  : title + QStringLiteral("(*.csv)|*.csv");
+    request.mustExist = true;
+    const QString path = s.prompter.openFileDialog(request);
+    if (path.isEmpty())
+        return {};
+    if (hadChanges && SaveMessage(s))
+        return {};
+    if (!hasBookExtension(path)) {
+        inform(s, msg::notABook(title));
+        return {};
+    }
+    return path;
+}
+
+} // namespace
+
+bool FileOpen1Execute(MainState& s, Sender sender) {
+    if (sender == Sender::OpenBtn)
+        sender = Sender::FileOpen1;
+    const bool hadChanges = s.sheetModified;
+    if (!isFolder(s.com.DataDir))
+        s.com.DataDir = cashBoxDir(s);
+    const QString folder = s.tempDir.isEmpty() ? s.com.DataDir : s.tempDir;
+    if (!isFolder(folder)) {
+        if (s.start)
+            inform(s, msg::folderMissing(native(folder)));
+        return newSheetInstead(s);
+    }
+
+    const QString previousPath = s.tempPathName;
+    const QString previousName = s.SaveName;
+    QString chosen; // the file picked in the dialog
+    if (!s.start) {
+        chosen = chooseBook(s, sender, hadChanges, folder);
+        if (chosen.isEmpty())
+            return false;
+    }
+    s.tempPathName = s.start ? s.com.PathName : chosen;
+
+    s.SaveName = QFileInfo(s.tempPathName).fileName();
+    if (s.SaveName.isEmpty()) {
+        GetNoteIndex(s);
+        inform(s, msg::kNewFile);
+        if (!FileNew1Execute(s))
+            return false;
+        GetCellToTitle(s);
+        return true;
+    }
+    if (!QFileInfo::exists(s.tempPathName)) {
+        inform(s, msg::fileMissing(s.SaveName));
+        return newSheetInstead(s);
+    }
+    if (s.tempPathName.contains(QLatin1String("cs~")))
+        inform(s, s.tempPathName.contains(QLatin1String("AutoBak")) ? msg::kAutoBackupShown : msg::kBackupShown);
+
+    const bool convertSample = s.com.optionIs(1, u'0') &&
+                               (s.tempPathName == s.nSamplePath || s.tempPathName == s.tSamplePath) &&
+                               !s.tempPathName.isEmpty();
+    bool clean = false;
+    if (!loadBook(s, sender, convertSample, &clean)) {
+        s.tempPathName = previousPath;
+        s.SaveName = previousName;
+        return false;
+    }
+    if (!chosen.isEmpty()) {
+        s.tempDir = QFileInfo(chosen).path();
+        // A book on a fixed drive becomes the current one; removable media and automatic backups
+        // are only looked at.
+        if (!s.platform.isRemovablePath(chosen) && !chosen.contains(QLatin1String("AutoBak"))) {
+            s.com.PathName = chosen;
+            s.com.DataDir = QFileInfo(chosen).path();
+            // A book with unreadable amounts must not replace its good day backup.
+            if (clean)
+                BackupCashFile(s);
+        }
+    }
+    return true;
+}

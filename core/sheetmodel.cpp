@@ -1,0 +1,194 @@
+#include "core/sheetmodel.h"
+
+#include "core/amounttext.h"
+#include "core/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+
+#include <cstdint>
+
+bool isCarryCode(const QString& code) { return code.mid(1, 2) == QLatin1String("KR"); }
+
+bool isOrdinaryCode(const QString& code) { return code.isEmpty() || code == RowCode::Ordinary; }
+
+bool isGrandTotalCode(const QString& code) { return code == RowCode::NGK; }
+
+bool monthlyClosing(const MainState& s) { return s.com.optionIs(10, u'1'); }
+
+// Each cell quoted, inner quotes doubled: reads back exactly, whatever the cells hold.
+QString rowCommaText(const Sheet::Row& row) {
+    QString text;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        if (c > 0)
+            text += u',';
+        QString cell = row[c];
+        cell.replace(u'"', QLatin1String("\"\""));
+        text += u'"' + cell + u'"';
+    }
+    return text;
+}
+
+Sheet::Row rowFromCommaText(const QString& text) {
+    Sheet::Row row;
+    std::size_t col = 0;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && col < row.size()) {
+        QString cell;
+        if (text.at(i) == u'"') {
+            ++i;
+            while (i < n) {
+                if (text.at(i) == u'"') {
+                    if (i + 1 < n && text.at(i + 1) == u'"') {
+                        cell += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                cell += text.at(i++);
+            }
+        }
+        while (i < n && text.at(i) != u',')
+            cell += text.at(i++);
+        row[col++] = cell;
+        ++i; // the comma
+    }
+    return row;
+}
+
+void SetNoteCaption(MainState& s) {
+    const NoteRecord& note = s.NoteRec[std::size_t(s.noteIndex)];
+    const QString build = s.platform.is64BitBuild() ? QStringLiteral("64bit版・") : QStringLiteral("32bit版・");
+    s.caption = build + note.TitleName + QStringLiteral("（") + QDir::toNativeSeparators(s.tempPathName) +
+                QStringLiteral("）");
+}
+
+namespace {
+
+// The note name restored from the file trailer; only the grand total row carries one.
+QString trailerNoteName(const MainState& s) {
+    const int last = s.sheet.rowCount() - 1;
+    if (last < 1 || !isGrandTotalCode(s.sheet.at(last, Col::Code)))
+        return {};
+    return s.sheet.at(last, Col::Kamoku);
+}
+
+int noteIndexFor(const MainState& s, const QString& name) {
+    for (int i = 0; i < kNoteCount; ++i) {
+        const NoteRecord& note = s.NoteRec[std::size_t(i)];
+        if (name.isEmpty() ? note.useNameFlg == 1 : note.TitleName == name)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+void GetNoteIndex(MainState& s) {
+    s.noteIndex = noteIndexFor(s, trailerNoteName(s));
+    SetNoteCaption(s);
+    const NoteRecord& note = s.NoteRec[std::size_t(s.noteIndex)];
+    if (note.useKamoku.isEmpty())
+        return;
+    s.com.CodeDir = QFileInfo(note.useKamoku).path();
+    s.com.KamokuName = note.useKamoku;
+    s.com.TekiyouName = note.useTekiyou;
+}
+
+void GetCellToTitle(MainState& s) {
+    for (int c = 0; c < int(s.fileTitles.size()); ++c)
+        s.fileTitles[std::size_t(c)] = s.sheet.at(0, c).trimmed();
+}
+
+void DrawTitle(MainState& s, bool newFile) {
+    const NoteRecord& note = s.NoteRec[std::size_t(s.noteIndex)];
+    const std::array<QString, 7> noteTitles{note.NoTxt,    note.ymdTxt,    note.kamokuTxt, note.tekiyouTxt,
+                                            note.inkinTxt, note.outkinTxt, note.zanTxt};
+    const std::array<QString, 7>& titles = newFile ? noteTitles : s.fileTitles;
+    for (int c = 0; c < 7; ++c)
+        s.sheet.set(0, c, mSetTitleWidht(s.sheet.colWidth(c), titles[std::size_t(c)], s.sheet.font()));
+    s.sheet.set(0, Col::Code, mSetTitleWidht(s.sheet.colWidth(Col::Code), QStringLiteral("ｺｰﾄﾞ"), s.sheet.font()));
+    s.sheet.set(0, Col::Seireki,
+                mSetTitleWidht(s.sheet.colWidth(Col::Seireki), QStringLiteral("西暦符号"), s.sheet.font()));
+}
+
+void CopyWidthsToTotals(MainState& s) {
+    for (int c = 0; c <= Col::Zan; ++c)
+        s.totals.setColWidth(c, s.sheet.colWidth(c));
+}
+
+void MakeColum(MainState& s) {
+    const QFontMetrics fm(s.sheet.font());
+    s.sheet.setColWidth(Col::No, fm.horizontalAdvance(u'5' + QString::number(s.sheet.rowCount() - 1)));
+    const ComRec& c = s.com;
+    s.sheet.setColWidth(Col::Ymd, c.ymdWd);
+    s.sheet.setColWidth(Col::Kamoku, c.kamokuWd);
+    s.sheet.setColWidth(Col::Tekiyou, c.tekiyouWd);
+    s.sheet.setColWidth(Col::Inkin, c.inkinWd);
+    s.sheet.setColWidth(Col::Outkin, c.outkinWd);
+    s.sheet.setColWidth(Col::Zan, c.zanWd);
+    s.sheet.setColWidth(Col::Code, c.optionIs(20, u'1') ? -1 : c.markWd);
+    s.sheet.setColWidth(Col::Seireki, c.optionIs(21, u'1') ? -1 : c.seirekiWd);
+    CopyWidthsToTotals(s);
+}
+
+void SetKoumokuInit(MainState& s) {
+    ComRec& c = s.com;
+    c.ymdWd = s.sheet.colWidth(Col::Ymd);
+    c.kamokuWd = s.sheet.colWidth(Col::Kamoku);
+    c.tekiyouWd = s.sheet.colWidth(Col::Tekiyou);
+    c.inkinWd = s.sheet.colWidth(Col::Inkin);
+    c.outkinWd = s.sheet.colWidth(Col::Outkin);
+    c.zanWd = s.sheet.colWidth(Col::Zan);
+    c.markWd = s.sheet.colWidth(Col::Code);
+    c.seirekiWd = s.sheet.colWidth(Col::Seireki);
+}
+
+void InitPixels(MainState& s) {
+    const QFontMetrics fm(s.sheet.font());
+    // Meiryo carries its own leading; other fonts need more room.
+    const int margin = s.sheet.font().family() == QStringLiteral("メイリオ") ? 2 : 5;
+    const int scaled = margin * s.platform.screenPixelsPerInch() / 96;
+    const int pixels = std::uint8_t(fm.height() + scaled); // the setting holds one byte
+    s.com.CellPixels = pixels;
+    s.sheet.setRowHeight(pixels);
+    s.totals.setRowHeight(pixels);
+}
+
+void UpdateCommandState(MainState& s) {
+    MainState::CommandEnabling& e = s.commands;
+    const bool canUndo = !s.UndoListOld.isEmpty();
+    const bool plainView = s.sortView == SortView::Undo3 && s.aggregateView == AggregateView::Undo4;
+    const bool noAggregation = s.aggregateView == AggregateView::Undo4;
+    const bool monthly = monthlyClosing(s);
+    e.undo = canUndo;
+    e.cut = s.cellSelected;
+    e.copy = s.cellSelected;
+    e.kamokuList = s.kno == Col::Kamoku;
+    e.tekiyouList = s.kno == Col::Tekiyou;
+    e.kamokuSort = plainView;
+    e.ymdSort = plainView;
+    e.aggregations = noAggregation;
+    e.searchReplace = noAggregation;
+    e.zennenKurikosi = !monthly;
+    e.monthTotals = monthly;
+    e.zengetsuKurikosi = monthly;
+    e.undo3 = canUndo && s.sortView != SortView::Undo3;
+    e.undo4 = canUndo && !noAggregation;
+    e.undoButton = canUndo;
+}
+
+void RepairFirstRow(MainState& s) {
+    if (s.sheet.rowCount() < 2 || s.sheet.at(1, Col::Tekiyou).isEmpty())
+        return;
+    const bool monthly = monthlyClosing(s);
+    const QString& carry = monthly ? RowCode::TKR : RowCode::NKR;
+    if (s.sheet.at(1, Col::Code).contains(carry))
+        return;
+    const QString& sortedCarry = monthly ? RowCode::TKRX : RowCode::NKRX;
+    s.sheet.set(1, Col::Code, s.sortData ? sortedCarry : carry);
+}
