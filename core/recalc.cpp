@@ -1,8 +1,437 @@
 #include "core/recalc.h"
 
-// The recalculation is not written yet: it changes nothing and reports success.
-bool NoteKeisan(MainState&, Sender, bool, bool) { return false; }
+#include "core/amounttext.h"
+#include "core/prompter.h"
+#include "core/recalcmessages.h"
+#include "core/rows.h"
+#include "core/wrapint.h"
 
-void ShoukeiKeisan(MainState&, int, int) {}
+#include <QLatin1StringView>
 
-QString StrRightK(const QString& oldstr, int, int, int) { return oldstr; }
+#include <cstdint>
+
+using std::int32_t;
+
+namespace {
+
+constexpr QLatin1StringView kNGK("NGK");
+constexpr QLatin1StringView kSK("SK");
+constexpr QLatin1StringView kKSK("KSK");
+constexpr QLatin1StringView kTKR("TKR");
+constexpr QLatin1StringView kTGK("TGK");
+constexpr QLatin1StringView kTRK("TRK");
+
+// The amount of a cell, as amountOf reads it. Plain "-1,234" texts are read in place: the
+// recalculation reads every amount of the book, and most cells are of that form.
+int32_t cellAmount(const QString& text) {
+    const qsizetype n = text.size();
+    if (n == 0)
+        return 0;
+    const QChar* c = text.constData();
+    qsizetype i = 0;
+    const bool negative = c[0] == u'-';
+    if (negative)
+        i = 1;
+    std::int64_t value = 0;
+    bool digits = false;
+    for (; i < n; ++i) {
+        const char16_t ch = c[i].unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            value = value * 10 + (ch - u'0');
+            digits = true;
+            if (value > 2147483648LL)
+                return amountOf(text);
+        } else if (ch != u',') {
+            return amountOf(text);
+        }
+    }
+    if (!digits)
+        return amountOf(text);
+    if (negative)
+        value = -value;
+    if (value > INT32_MAX)
+        return 0; // out of range reads as 0, as amountOf does
+    return static_cast<int32_t>(value);
+}
+
+int32_t amountAt(const MainState& s, int row, int col) { return cellAmount(s.sheet.at(row, col)); }
+
+// Writes the display text of an amount into a cell (empty for 0), leaving the cell alone when it
+// already shows it: a recalculation mostly rewrites the figures that are there.
+void setAmount(MainState& s, int row, int col, int32_t value) {
+    char16_t buf[16];
+    int pos = 16;
+    std::int64_t v = value;
+    const bool negative = v < 0;
+    if (negative)
+        v = -v;
+    int group = 0;
+    while (v > 0) {
+        if (group == 3) {
+            buf[--pos] = u',';
+            group = 0;
+        }
+        buf[--pos] = char16_t(u'0' + v % 10);
+        v /= 10;
+        ++group;
+    }
+    if (negative)
+        buf[--pos] = u'-';
+    const QStringView text(buf + pos, 16 - pos);
+    QString& cell = s.sheet.row(row)[std::size_t(col)];
+    if (cell != text)
+        cell = text.toString();
+}
+
+void clearCell(MainState& s, int row, int col) {
+    QString& cell = s.sheet.row(row)[std::size_t(col)];
+    if (!cell.isEmpty())
+        cell.clear();
+}
+
+// A carry code has "KR" in its second and third characters (NKR, TKR, HKR and their X forms).
+bool isCarryCode(const QString& code) { return code.size() >= 3 && code.at(1) == u'K' && code.at(2) == u'R'; }
+
+// ---- computed rows
+
+// Working values of one computed row.
+struct Period {
+    int target = 0;
+    int trg = 1;
+    bool goukei = false;
+    bool leaveRow1Out = false; // ComList position 22 "1"
+    bool autoCarry = false;    // ComList position 9 "0"
+    int32_t sumIn = 0, sumOut = 0, lastBal = 0;
+    int32_t cumIn = 0, cumOut = 0, cumBal = 0;
+    int32_t carryIn = 0, carryOut = 0;
+    int32_t row1In = 0, row1Out = 0;
+};
+
+// Goes up from the target to the boundary of its period and returns the boundary row.
+int upwardPass(MainState& s, Period& v) {
+    int p = v.target;
+    for (;;) {
+        --p;
+        if (p <= 0)
+            return 0;
+        const QString& code = s.sheet.at(p, Col::Code);
+        switch (v.trg) {
+        case 1:
+            if (code == kSK || code == kTRK || code == kTGK)
+                return p;
+            break;
+        case 2:
+            if (v.goukei) {
+                if (!s.sheet.at(p, Col::Zan).isEmpty() && code.size() < 3) {
+                    s.prompter.information(recalcmsg::noMonthTotal(p));
+                    return p;
+                }
+                if (code == kTGK)
+                    return p;
+            } else if (code == kTKR) {
+                return p - 1;
+            }
+            break;
+        case 3:
+            if (code == kTGK || code == kTRK)
+                return p;
+            break;
+        default:
+            if (code == kTRK) {
+                v.cumIn = amountAt(s, p, Col::Inkin);
+                v.cumOut = amountAt(s, p, Col::Outkin);
+                return p;
+            }
+            break;
+        }
+    }
+}
+
+// What the downward pass does with row p.
+enum class Step { Handle, Skip, Finish };
+
+Step downwardRule(const MainState& s, Period& v, int p) {
+    const QString& code = s.sheet.at(p, Col::Code);
+    // The last row ends every pass before anything else, so no pass runs past the sheet.
+    if (p >= s.maxl)
+        return Step::Finish;
+    switch (v.trg) {
+    case 1:
+        return code == kSK ? Step::Finish : Step::Handle;
+    case 2:
+        if (code == kSK || code == kTGK)
+            return Step::Skip;
+        if (v.goukei ? code == kTKR : p == v.target) {
+            v.lastBal = amountAt(s, p, Col::Zan);
+            return Step::Finish;
+        }
+        return Step::Handle;
+    case 3:
+        if (code == kSK)
+            return Step::Skip;
+        return code == kTGK ? Step::Finish : Step::Handle;
+    default:
+        return code == kSK ? Step::Skip : Step::Handle;
+    }
+}
+
+void handleRow(MainState& s, Period& v, int p) {
+    const QString& code = s.sheet.at(p, Col::Code);
+    const bool isTKR = code == kTKR, isTRK = code == kTRK, isTGK = code == kTGK;
+    const int32_t in = amountAt(s, p, Col::Inkin);
+    const int32_t out = amountAt(s, p, Col::Outkin);
+    if (!s.sheet.at(p, Col::Zan).isEmpty())
+        v.lastBal = amountAt(s, p, Col::Zan);
+    if (p == 1 && v.leaveRow1Out) {
+        v.row1In = in;
+        v.row1Out = out;
+    }
+    bool counts = !(isTKR || isTRK || isTGK) || p == 1;
+    if (p == 1 && v.leaveRow1Out && v.trg == 3)
+        counts = false;
+    if (counts) {
+        v.sumIn = wrap::add(v.sumIn, in);
+        v.sumOut = wrap::add(v.sumOut, out);
+    }
+    if (v.trg == 4) {
+        if (isTGK) {
+            v.cumIn = wrap::add(v.cumIn, in);
+            v.cumOut = wrap::add(v.cumOut, out);
+            v.cumBal = wrap::add(v.cumBal, v.lastBal);
+        } else if (isTRK) {
+            setAmount(s, p, Col::Inkin, wrap::add(v.cumIn, v.row1In));
+            setAmount(s, p, Col::Outkin, wrap::add(v.cumOut, v.row1Out));
+            setAmount(s, p, Col::Zan, v.cumBal);
+            v.sumIn = 0;
+        }
+    } else if (v.trg == 2) {
+        if (p < v.target && v.autoCarry && (isTRK || !v.goukei)) {
+            v.carryIn = wrap::add(v.carryIn, in);
+            v.carryOut = wrap::add(v.carryOut, out);
+            setAmount(s, v.target, Col::Inkin, v.carryIn);
+            setAmount(s, v.target, Col::Outkin, v.carryOut);
+            setAmount(s, v.target, Col::Zan, v.lastBal);
+        }
+        if (v.target > 1)
+            setAmount(s, v.target, Col::Zan, v.lastBal);
+    }
+}
+
+} // namespace
+
+void ShoukeiKeisan(MainState& s, int row, int trg) {
+    if (row < 1 || row >= s.sheet.rowCount())
+        return;
+    Period v;
+    v.target = row;
+    // The description search view sums every computed row like a subtotal.
+    v.trg = s.aggregateView == AggregateView::TSerch ? 1 : trg;
+    v.goukei = s.useGoukei;
+    v.leaveRow1Out = s.com.optionIs(22, u'1');
+    v.autoCarry = s.com.optionIs(9, u'0');
+
+    const int last = std::min(s.maxl, s.sheet.rowCount() - 1);
+    for (int p = upwardPass(s, v) + 1; p <= last; ++p) {
+        const Step step = downwardRule(s, v, p);
+        if (step == Step::Finish)
+            break;
+        if (step == Step::Handle)
+            handleRow(s, v, p);
+    }
+    if (v.trg == 1 || v.trg == 3) {
+        setAmount(s, row, Col::Inkin, v.sumIn);
+        setAmount(s, row, Col::Outkin, v.sumOut);
+    }
+    if (v.trg != 4)
+        setAmount(s, row, Col::Zan, v.lastBal);
+}
+
+namespace {
+
+// Working values of one run of the recalculation.
+struct Run {
+    bool kamoku = false;
+    bool partial = false;
+    bool seenTotal = false;
+    bool haveBal = false; // a balance has been computed (the grand total shows the last one)
+    int32_t bal = 0;
+    int32_t totIn = 0, totOut = 0;
+    int32_t groupIn = 0, groupOut = 0;
+    QString groupKamoku;
+};
+
+// Where a partial run starts: just above the edited row, or higher up while the balance there is
+// zero or empty. Returns the row after which the run goes on, with its balance in run.bal.
+int partialStart(const MainState& s, Run& run) {
+    int r = s.lno - 1;
+    if (r >= s.sheet.rowCount())
+        r = s.sheet.rowCount() - 1;
+    while (r >= 1) {
+        run.bal = amountAt(s, r, Col::Zan);
+        if (run.bal != 0)
+            return r;
+        --r;
+    }
+    run.bal = 0;
+    return 0;
+}
+
+bool noBalanceShown(const MainState& s, const Run& run) {
+    return run.kamoku || (s.aggregateView == AggregateView::KamokuAll && s.com.optionIs(16, u'0'));
+}
+
+// Closes a kamoku group: a subtotal row with the group's sums goes in before row r.
+bool insertKamokuSubtotal(MainState& s, Run& run, int r) {
+    s.lno = r;
+    if (!insertSheetRow(s, r)) {
+        s.prompter.information(QString::fromUtf16(rowmsg::MaxRows));
+        return false;
+    }
+    s.sheet.set(r, Col::Tekiyou, QString::fromUtf16(recalcmsg::SubtotalText));
+    s.sheet.set(r, Col::Code, QString(kKSK));
+    setAmount(s, r, Col::Inkin, run.groupIn);
+    setAmount(s, r, Col::Outkin, run.groupOut);
+    clearCell(s, r, Col::Zan);
+    run.groupIn = run.groupOut = 0;
+    run.groupKamoku = s.sheet.at(r + 1, Col::Kamoku);
+    return true;
+}
+
+// The balance and the sums of one entry row.
+void entryRow(MainState& s, Run& run, int r, const QString& code) {
+    const bool isTKR = code == kTKR;
+    int32_t in = amountAt(s, r, Col::Inkin);
+    int32_t out = amountAt(s, r, Col::Outkin);
+    // A month carry row repeats figures counted above it; only an opening row 1 may count them.
+    if (isTKR && (s.com.optionIs(9, u'1') || (s.com.optionIs(9, u'0') && r > 1)))
+        in = out = 0;
+    run.bal = wrap::sub(wrap::add(run.bal, in), out);
+    run.haveBal = true;
+
+    if (noBalanceShown(s, run)) {
+        clearCell(s, r, Col::Zan);
+    } else {
+        if (!isTKR)
+            setAmount(s, r, Col::Zan, run.bal);
+        if (!isCarryCode(code) && s.sheet.at(r, Col::Inkin).isEmpty() && s.sheet.at(r, Col::Outkin).isEmpty())
+            clearCell(s, r, Col::Zan);
+    }
+    run.groupIn = wrap::add(run.groupIn, in);
+    run.totIn = wrap::add(run.totIn, in);
+    run.groupOut = wrap::add(run.groupOut, out);
+    run.totOut = wrap::add(run.totOut, out);
+}
+
+bool openingBalanceIgnored(const MainState& s) {
+    return s.aggregateView == AggregateView::KamokuSerch || s.aggregateView == AggregateView::TekiyouSerch ||
+           s.aggregateView == AggregateView::ymdSerch;
+}
+
+// Walks the rows from `from` down. Returns false when a row could not be calculated.
+bool walkRows(MainState& s, Run& run, int from) {
+    for (int r = from; r <= s.maxl; ++r) {
+        if (r >= s.sheet.rowCount()) {
+            s.prompter.information(recalcmsg::rowFailed(r));
+            return false;
+        }
+        const QString code = s.sheet.at(r, Col::Code);
+        if (code == kNGK) {
+            run.seenTotal = true;
+            if (!run.kamoku)
+                break;
+        } else if (code == kSK) {
+            ShoukeiKeisan(s, r, 1);
+            continue;
+        } else if (code == kTKR) {
+            ShoukeiKeisan(s, r, 2);
+        } else if (code == kTGK) {
+            ShoukeiKeisan(s, r, 3);
+            continue;
+        } else if (code == kTRK) {
+            ShoukeiKeisan(s, r, 4);
+            continue;
+        }
+        if (r == 1 && s.sheet.at(1, Col::Inkin).isEmpty())
+            run.bal = openingBalanceIgnored(s) ? 0 : amountAt(s, 1, Col::Zan);
+        if (run.kamoku && s.sheet.at(r, Col::Kamoku) != run.groupKamoku) {
+            if (!insertKamokuSubtotal(s, run, r))
+                return false;
+            continue; // the moved row is handled next
+        }
+        if (run.seenTotal || code == kKSK)
+            continue;
+        entryRow(s, run, r, code);
+    }
+    return true;
+}
+
+void appendGrandTotalRow(MainState& s) {
+    ++s.maxl;
+    s.sheet.setRowCount(s.maxl + 1);
+    SpaceLine(s, s.maxl);
+    s.sheet.set(s.maxl, Col::Tekiyou, QString::fromUtf16(recalcmsg::GrandTotalText));
+    s.sheet.set(s.maxl, Col::Code, QString(kNGK));
+}
+
+void writeGrandTotals(MainState& s, Run& run) {
+    const int m = s.maxl;
+    if (run.partial) {
+        // An amount edit moves the grand totals by the change instead of summing the book again.
+        run.totIn = wrap::add(amountAt(s, m, Col::Inkin), s.nyukin);
+        run.totOut = wrap::add(amountAt(s, m, Col::Outkin), s.syukin);
+    }
+    setAmount(s, m, Col::Inkin, run.totIn);
+    setAmount(s, m, Col::Outkin, run.totOut);
+    if (run.haveBal)
+        setAmount(s, m, Col::Zan, run.bal);
+    else
+        clearCell(s, m, Col::Zan);
+    if (noBalanceShown(s, run))
+        clearCell(s, m, Col::Zan);
+    for (int c = Col::Inkin; c <= Col::Zan; ++c)
+        s.totals.set(0, c, s.sheet.at(m, c));
+}
+
+} // namespace
+
+bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
+    if (s.maxl == 0 || (s.maxl >= 2 && s.lno == s.maxl) || s.sortedView())
+        return false;
+    Run run;
+    run.kamoku = kmkflg;
+    run.partial = downk && !kmkflg;
+    if (s.sheet.rowCount() > 1)
+        run.groupKamoku = s.sheet.at(1, Col::Kamoku);
+    const int start = run.partial ? partialStart(s, run) : 0;
+    if (!walkRows(s, run, start + 1))
+        return true;
+    if (!run.kamoku && !run.seenTotal)
+        appendGrandTotalRow(s);
+    writeGrandTotals(s, run);
+
+    constexpr int32_t kLimit = 2000000000;
+    if (run.totIn > kLimit || run.totOut > kLimit || run.bal > kLimit)
+        s.prompter.information(QString::fromUtf16(recalcmsg::OverTwoBillion));
+    return false;
+}
+
+QString StrRightK(const QString& oldstr, int ct, int kflag, int) {
+    if (oldstr == QLatin1String("-"))
+        return oldstr;
+    if (oldstr.isEmpty() || oldstr == QLatin1String("0"))
+        return {};
+    QString text = oldstr;
+    if (kflag == 1 && !oldstr.contains(u',')) {
+        bool err = false;
+        const QString grouped = ShowNumGrid(oldstr, true, &err);
+        if (!err)
+            text = grouped;
+        if (text.size() > ct)
+            return text; // a number wider than the field is shown whole
+    }
+    if (ct <= 0)
+        return text;
+    if (text.size() > ct)
+        return text.right(ct);
+    return QString(ct - text.size(), u' ') + text;
+}

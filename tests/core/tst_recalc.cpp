@@ -1,0 +1,264 @@
+#include "core/recalc.h"
+#include "core/recalcmessages.h"
+#include "tests/core/sheetfixture.h"
+#include "tests/support/testregistry.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kTwoBillion = QStringLiteral("金額が２０億を越えました。「現金出納帳Lumo」は２０億以内でご利用下さい。");
+
+// Two months of a monthly closed book: entries, month total, cumulative total, next month's carry.
+const QStringList kTwoMonths{
+    "|前月繰越||||10,000|TKR|",  // 1
+    "|会費|4月分|1,000|||| ",    // 2
+    "|会費|追加|2,000|||| ",     // 3
+    "|文具|ノート||500|| ",     // 4
+    "|*** 月次計   ***|||||TGK", // 5
+    "|*** 月次累計 ***|||||TRK", // 6
+    "|前月繰越|||||TKR",         // 7
+    "|会費|5月分|400|||| ",      // 8
+    "|*** 月次計   ***|||||TGK", // 9
+    "|*** 月次累計 ***|||||TRK", // 10
+    "||***** 合   計 *****||||NGK",
+};
+
+} // namespace
+
+class TestRecalc : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Full runs: the figures of every row and the messages, by hand.
+    void fullRun_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<bool>("goukei");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<QStringList>("messages");
+        const int none = int(AggregateView::Undo4);
+
+        QTest::newRow("opening balance, income and expense")
+            << QStringList{"|前年度繰越||||10,000|NKR", "||a|500", "||b||1,200", "||***** 合   計 *****||||NGK"} << ""
+            << false << none << QStringList{"||10,000", "500||10,500", "|1,200|9,300", "500|1,200|9,300"}
+            << QStringList{};
+        QTest::newRow("row without amounts and zero balance show empty")
+            << QStringList{"|前年度繰越||||1,000|NKR", "||memo||||| ", "||all||1,000|99", "||in|300", "||NGK||||NGK"}
+            << "" << false << none << QStringList{"||1,000", "||", "|1,000|", "300||300", "300|1,000|300"}
+            << QStringList{};
+        QTest::newRow("amount texts of every kind")
+            << QStringList{"||a| 1,0,00", "||b|abc|-50", "||c|99999999999", "||NGK||||NGK"} << "" << false << none
+            << QStringList{" 1,0,00||1,000", "abc|-50|1,050", "99999999999||1,050", "1,000|-50|1,050"}
+            << QStringList{};
+        QTest::newRow("month totals, cumulative totals and carry")
+            << kTwoMonths << "" << true << none
+            << QStringList{"||10,000", "1,000||11,000", "2,000||13,000", "|500|12,500", "3,000|500|12,500",
+                           "3,000|500|12,500", "3,000|500|12,500", "400||12,900", "400||12,900", "3,400|500|12,900",
+                           "3,400|500|12,900"}
+            << QStringList{};
+        QTest::newRow("position 22 leaves row 1 out of the month total only")
+            << QStringList{"|前月繰越||100|||TKR", "||a|1,000", "||b|2,000", "||c||500", "|月次計|||||TGK",
+                           "|累計|||||TRK", "||NGK||||NGK"}
+            << "22=1" << true << none
+            << QStringList{"100||", "1,000||1,100", "2,000||3,100", "|500|2,600", "3,000|500|2,600",
+                           "3,100|500|2,600", "3,100|500|2,600"}
+            << QStringList{};
+        QTest::newRow("position 9 leaves carry figures alone")
+            << QStringList{"|前月繰越||||10,000|TKR", "||a|1,000", "|月次計|||||TGK", "|累計|||||TRK",
+                           "|前月繰越||999|||TKR", "||NGK||||NGK"}
+            << "9=1" << true << none
+            << QStringList{"||10,000", "1,000||11,000", "1,000||11,000", "1,000||11,000", "999||11,000",
+                           "1,000||11,000"}
+            << QStringList{};
+        QTest::newRow("carry without month totals sums from the previous carry")
+            << QStringList{"|前月繰越||||1,000|TKR", "||a|200", "||b||50", "|前月繰越|||||TKR", "||c|10",
+                           "||NGK||||NGK"}
+            << "" << false << none
+            << QStringList{"||1,000", "200||1,200", "|50|1,150", "200|50|1,150", "10||1,160", "210|50|1,160"}
+            << QStringList{};
+        QTest::newRow("subtotals, one directly under another")
+            << QStringList{"|前年度繰越||||1,000|NKR", "||a|500", "|小計|||||SK", "|小計|||||SK", "||b||200",
+                           "|小計|||||SK", "||NGK||||NGK"}
+            << "" << false << none
+            << QStringList{"||1,000", "500||1,500", "500||1,500", "||", "|200|1,300", "|200|1,300",
+                           "500|200|1,300"}
+            << QStringList{};
+        QTest::newRow("missing month total is reported with the row")
+            << QStringList{"|前月繰越||||5,000|TKR", "||a|100", "|前月繰越|||||TKR", "|月次計|||||TGK",
+                           "||NGK||||NGK"}
+            << "" << true << none << QStringList{"||5,000", "100||5,100", "||", "100||5,100", "100||5,100"}
+            << QStringList{recalcmsg::noMonthTotal(2)};
+        QTest::newRow("description search sums month rows like subtotals")
+            << QStringList{"|前年度繰越||||1,000|NKR", "||a|100", "|月次計|||||TGK", "||b|50", "||NGK||||NGK"}
+            << "" << true << int(AggregateView::TSerch)
+            << QStringList{"||1,000", "100||1,100", "150||1,100", "50||1,150", "150||1,150"} << QStringList{};
+        QTest::newRow("kamoku search starts from zero")
+            << QStringList{"|前年度繰越||||1,000|NKR", "||a|100", "||NGK||||NGK"} << "" << false
+            << int(AggregateView::KamokuSerch) << QStringList{"||", "100||100", "100||100"} << QStringList{};
+        QTest::newRow("kamoku summary table without balances")
+            << QStringList{"||a|100", "||b|50", "||NGK||||NGK"} << "16=0" << false << int(AggregateView::KamokuAll)
+            << QStringList{"100||", "50||", "150||"} << QStringList{};
+        QTest::newRow("over two billion")
+            << QStringList{"||a|2,000,000,001", "||NGK||||NGK"} << "" << false << none
+            << QStringList{"2,000,000,001||2,000,000,001", "2,000,000,001||2,000,000,001"}
+            << QStringList{kTwoBillion};
+        QTest::newRow("sums wrap at 32 bits")
+            << QStringList{"||a|2,147,483,647", "||b|1", "||NGK||||NGK"} << "" << false << none
+            << QStringList{"2,147,483,647||2,147,483,647", "1||-2,147,483,648", "-2,147,483,648||-2,147,483,648"}
+            << QStringList{};
+    }
+    void fullRun() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, options);
+        QFETCH(bool, goukei);
+        QFETCH(int, view);
+        QFETCH(QStringList, figures);
+        QFETCH(QStringList, messages);
+        Book b(rows);
+        b.setOptions(options);
+        b.s.useGoukei = goukei;
+        b.s.aggregateView = AggregateView(view);
+        QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
+        QCOMPARE(b.allFigures(), figures);
+        QCOMPARE(b.prompter.texts(), messages);
+        const int m = b.s.maxl;
+        for (int c = Col::Inkin; c <= Col::Zan; ++c)
+            QCOMPARE(b.s.totals.at(0, c), b.s.sheet.at(m, c));
+    }
+
+    void appendsTheGrandTotalRowOnce() {
+        Book b({"|前年度繰越||||700|NKR", "||a|300"});
+        QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
+        QCOMPARE(b.s.maxl, 3);
+        QCOMPARE(b.s.sheet.rowCount(), 4);
+        QCOMPARE(b.s.sheet.at(3, Col::Tekiyou), QStringLiteral("***** 合   計 *****"));
+        QCOMPARE(b.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
+        QCOMPARE(b.figures(3), QStringLiteral("300||1,000"));
+        QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
+        QCOMPARE(b.s.maxl, 3);
+        QCOMPARE(b.s.sheet.rowCount(), 4);
+    }
+
+    void kamokuModeInsertsGroupSubtotals() {
+        Book b({"|A|x|100", "|A|y||30", "|B|z|50", "||***** 合   計 *****||||NGK"});
+        QVERIFY(!NoteKeisan(b.s, Sender::None, true, false));
+        QCOMPARE(b.s.maxl, 6);
+        QCOMPARE(b.s.sheet.rowCount(), 7);
+        QStringList codes, texts;
+        for (int r = 1; r <= b.s.maxl; ++r) {
+            codes << b.s.sheet.at(r, Col::Code);
+            texts << b.s.sheet.at(r, Col::Tekiyou);
+        }
+        QCOMPARE(codes, (QStringList{"", "", "KSK", "", "KSK", "NGK"}));
+        QCOMPARE(texts.at(2), QStringLiteral("*** 小計 ***"));
+        QCOMPARE(texts.at(4), QStringLiteral("*** 小計 ***"));
+        QCOMPARE(b.allFigures(), (QStringList{"100||", "|30|", "100|30|", "50||", "50||", "150|30|"}));
+        QCOMPARE(b.s.sheet.at(6, Col::No), QStringLiteral("6"));
+    }
+
+    void kamokuModeStopsWhenTheSheetIsFull() {
+        QStringList rows;
+        for (int i = 0; i < 9998; ++i)
+            rows << "|A|x|1";
+        rows << "|B|y|1" << "||NGK||||NGK";
+        Book b(rows);
+        QVERIFY(NoteKeisan(b.s, Sender::None, true, false));
+        QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("最大行に達しました。これ以上行を増やせません。")});
+        QCOMPARE(b.s.maxl, 10000);
+        QCOMPARE(b.s.sheet.at(9999, Col::Kamoku), QStringLiteral("B")); // not overwritten
+    }
+
+    // A partial run after an amount edit ends with the same sheet as a full run.
+    void partialRunEqualsFullRun_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("income");
+        QTest::addColumn<QString>("expense");
+        QTest::newRow("entry in the first month") << kTwoMonths << 3 << "2,500" << "";
+        QTest::newRow("entry in the second month") << kTwoMonths << 8 << "400" << "1,000";
+        QTest::newRow("below a zero balance")
+            << QStringList{"|前年度繰越||||1,000|NKR", "||a||1,000", "||b|70", "||c|5", "||NGK||||NGK"} << 4 << "15"
+            << "";
+        QTest::newRow("first row") << QStringList{"||a|100", "||b|5", "||NGK||||NGK"} << 1 << "300" << "";
+    }
+    void partialRunEqualsFullRun() {
+        QFETCH(QStringList, rows);
+        QFETCH(int, row);
+        QFETCH(QString, income);
+        QFETCH(QString, expense);
+        Book partial(rows), full(rows);
+        partial.s.useGoukei = full.s.useGoukei = rows.contains("|*** 月次計   ***|||||TGK");
+        QVERIFY(!NoteKeisan(partial.s, Sender::None, false, false));
+        partial.s.nyukin = amountOfText(income) - amountOfText(partial.s.sheet.at(row, Col::Inkin));
+        partial.s.syukin = amountOfText(expense) - amountOfText(partial.s.sheet.at(row, Col::Outkin));
+        partial.s.sheet.set(row, Col::Inkin, income);
+        partial.s.sheet.set(row, Col::Outkin, expense);
+        partial.s.lno = row;
+        QVERIFY(!NoteKeisan(partial.s, Sender::ExtGrid1, false, true));
+
+        full.s.sheet.set(row, Col::Inkin, income);
+        full.s.sheet.set(row, Col::Outkin, expense);
+        QVERIFY(!NoteKeisan(full.s, Sender::None, false, false));
+        QCOMPARE(partial.allCells(), full.allCells());
+        QCOMPARE(partial.s.totals.at(0, Col::Zan), full.s.totals.at(0, Col::Zan));
+    }
+
+    // Runs that leave the sheet as it is: the cursor on the grand total row, the kamoku-sorted view.
+    void doesNothing_data() {
+        QTest::addColumn<int>("lno");
+        QTest::addColumn<bool>("sorted");
+        QTest::newRow("cursor on the grand total row") << 3 << false;
+        QTest::newRow("sorted by kamoku") << 1 << true;
+    }
+    void doesNothing() {
+        QFETCH(int, lno);
+        QFETCH(bool, sorted);
+        Book b({"||a|100||5", "||b|50||5", "||NGK|1||1|NGK"});
+        b.s.lno = lno;
+        if (sorted)
+            b.s.sortView = SortView::KamokuSort;
+        const QStringList before = b.allCells();
+        QVERIFY(!NoteKeisan(b.s, Sender::FileSave1, false, false));
+        QVERIFY(!NoteKeisan(b.s, Sender::ExtGrid1, false, true));
+        QCOMPARE(b.allCells(), before);
+    }
+
+    void reportsARowItCannotReach() {
+        Book b({"||a|100", "||b|50"});
+        b.s.maxl = 3; // one row more than the sheet holds
+        QVERIFY(NoteKeisan(b.s, Sender::None, false, false));
+        QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("3 行目が異常です。計算を中止しました。")});
+        QCOMPARE(b.figures(2), QStringLiteral("50||150")); // rows before it are done
+    }
+
+    void strRightK_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("ct");
+        QTest::addColumn<int>("kflag");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("grouped") << "1234" << 5 << 1 << "1,234";
+        QTest::newRow("plain, right-aligned") << "1234" << 5 << 0 << " 1234";
+        QTest::newRow("grouped wider than the field") << "123456" << 5 << 1 << "123,456";
+        QTest::newRow("plain wider than the field") << "123456" << 5 << 0 << "23456";
+        QTest::newRow("already grouped") << "1,234" << 7 << 1 << "  1,234";
+        QTest::newRow("no width") << "42" << 0 << 0 << "42";
+        QTest::newRow("dash") << "-" << 5 << 1 << "-";
+        QTest::newRow("zero") << "0" << 5 << 1 << "";
+        QTest::newRow("empty") << "" << 5 << 0 << "";
+    }
+    void strRightK() {
+        QFETCH(QString, text);
+        QFETCH(int, ct);
+        QFETCH(int, kflag);
+        QFETCH(QString, result);
+        QCOMPARE(StrRightK(text, ct, kflag, 0), result);
+    }
+
+private:
+    static int amountOfText(const QString& t) { return QString(t).remove(u',').toInt(); }
+};
+
+CASHBOOK_TEST(TestRecalc)
+#include "tst_recalc.moc"
