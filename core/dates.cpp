@@ -3,6 +3,7 @@
 #include "core/datemessages.h"
 #include "core/mainstate.h"
 #include "core/prompter.h"
+#include "core/utils.h"
 
 #include <optional>
 
@@ -12,7 +13,9 @@ constexpr int kHeiseiBase = 1988; // 平成 years are Western years minus 1988
 // Cell 8 that cannot be read counts as a date well inside the new era.
 constexpr int kUnreadableSeireki = 20210405;
 
-bool eraDisplay(const MainState& s) { return s.com.optionIs(1, u'1'); }
+bool eraDisplay(const MainState& s) {
+    return s.com.optionIs(1, u'1');
+}
 
 std::optional<int> number(QStringView text) {
     bool ok = false;
@@ -26,19 +29,13 @@ QString leadZero(QString year) {
         year.prepend(u'0');
     return year;
 }
-QString twoDigits(int n) { return leadZero(QString::number(n)); }
+QString twoDigits(int n) {
+    return leadZero(QString::number(n));
+}
 
 QString westernText(int y, int m, int d) {
     return QString::number(y).rightJustified(4, u'0') + u'.' + QString::number(m).rightJustified(2, u'0') + u'.' +
            QString::number(d).rightJustified(2, u'0');
-}
-
-// The number in the first two characters (0 when none) plus n, followed by the rest of the date:
-// "06.05.01" plus 2018 gives "2024.05.01".
-QString addToYear(const QString& date, int n) {
-    if (date.isEmpty())
-        return {};
-    return QString::number(number(QStringView(date).left(2)).value_or(0) + n) + date.mid(2, 6);
 }
 
 int seirekiOf(const MainState& s, int row) {
@@ -105,12 +102,7 @@ bool undotDate(MainState& s, int mRow, QString& src, bool& century19) {
 
 QString cutPiriod(MainState& s, int Key, int mRow, QString& dsgYear, DateResult& result) {
     const bool era = eraDisplay(s);
-    QString src = !s.Calymd.isEmpty() ? s.Calymd : s.sheet.at(mRow, Col::Ymd);
-    src.replace(u'　', QStringLiteral("  "));
-    qsizetype lead = 0;
-    while (lead < src.size() && src.at(lead) == u' ')
-        ++lead;
-    src.remove(0, lead);
+    QString src = WideSpaceTrimLeft(!s.Calymd.isEmpty() ? s.Calymd : s.sheet.at(mRow, Col::Ymd));
     if (src.isEmpty() || src == QLatin1String("0") || src == QLatin1String("00")) {
         result = DateResult::Emptied;
         return {};
@@ -221,7 +213,7 @@ void SetEraSign(MainState& s, int row) {
             base = kHeiseiBase;
         else if (s.gengouBox == EraBox::NewEra)
             base = s.newEraBase;
-        western = addToYear(date, base);
+        western = AddToYear(date, base);
     }
     s.sheet.set(row, Col::Seireki, western.remove(u'.'));
 }
@@ -313,7 +305,9 @@ void ShowWesternDates(MainState& s) {
     }
 }
 
-void yearBoxExit(MainState& s) { s.yearBox = leadZero(s.yearBox); }
+void yearBoxExit(MainState& s) {
+    s.yearBox = leadZero(s.yearBox);
+}
 
 bool yearBoxKeyDown(MainState& s, int key) {
     if (key != DateKey::Enter)

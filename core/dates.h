@@ -11,7 +11,7 @@ struct MainState;
 namespace DateKey {
 constexpr int Silent = 1; // loading: no messages about dots and length
 constexpr int Enter = 13;
-constexpr int Left = 37;  // the arrows leave an impossible date without a message
+constexpr int Left = 37; // the arrows leave an impossible date without a message
 constexpr int Right = 39;
 } // namespace DateKey
 

@@ -54,7 +54,9 @@ int32_t cellAmount(const QString& text) {
     return static_cast<int32_t>(value);
 }
 
-int32_t amountAt(const MainState& s, int row, int col) { return cellAmount(s.sheet.at(row, col)); }
+int32_t amountAt(const MainState& s, int row, int col) {
+    return cellAmount(s.sheet.at(row, col));
+}
 
 // Writes the display text of an amount into a cell (empty for 0), leaving the cell alone when it
 // already shows it: a recalculation mostly rewrites the figures that are there.
@@ -80,7 +82,7 @@ void setAmount(MainState& s, int row, int col, int32_t value) {
     const QStringView text(buf + pos, 16 - pos);
     QString& cell = s.sheet.row(row)[std::size_t(col)];
     if (cell != text)
-        cell = text.toString();
+        cell.setUnicode(reinterpret_cast<const QChar*>(text.data()), text.size()); // reuses the cell's buffer
 }
 
 void clearCell(MainState& s, int row, int col) {
@@ -90,21 +92,89 @@ void clearCell(MainState& s, int row, int col) {
 }
 
 // A carry code has "KR" in its second and third characters (NKR, TKR, HKR and their X forms).
-bool isCarryCode(const QString& code) { return code.size() >= 3 && code.at(1) == u'K' && code.at(2) == u'R'; }
+bool isCarryCode(const QString& code) {
+    return code.size() >= 3 && code.at(1) == u'K' && code.at(2) == u'R';
+}
+
+// Income and expense of the rows of one run. Month totals and subtotals read again the rows the
+// run has just read, so what was read once is kept (rows are never moved while it is in use).
+class Amounts {
+public:
+    Amounts(MainState& s, bool keep) : m_s(s) {
+        if (keep)
+            m_known.assign(std::size_t(s.sheet.rowCount()), 0);
+        if (keep) {
+            m_in.resize(m_known.size());
+            m_out.resize(m_known.size());
+        }
+    }
+    int32_t in(int row) { return known(row) ? m_in[std::size_t(row)] : amountAt(m_s, row, Col::Inkin); }
+    int32_t out(int row) { return known(row) ? m_out[std::size_t(row)] : amountAt(m_s, row, Col::Outkin); }
+    // Reads a row's income and expense and keeps them.
+    void read(int row, int32_t& in, int32_t& out) {
+        if (known(row)) {
+            in = m_in[std::size_t(row)];
+            out = m_out[std::size_t(row)];
+            return;
+        }
+        in = amountAt(m_s, row, Col::Inkin);
+        out = amountAt(m_s, row, Col::Outkin);
+        keep(row, in, out);
+    }
+    void set(int row, int col, int32_t value) {
+        setAmount(m_s, row, col, value);
+        if (std::size_t(row) < m_known.size() && (col == Col::Inkin || col == Col::Outkin))
+            m_known[std::size_t(row)] = 0;
+    }
+
+private:
+    bool known(int row) const { return std::size_t(row) < m_known.size() && m_known[std::size_t(row)]; }
+    void keep(int row, int32_t in, int32_t out) {
+        if (std::size_t(row) >= m_known.size())
+            return;
+        m_in[std::size_t(row)] = in;
+        m_out[std::size_t(row)] = out;
+        m_known[std::size_t(row)] = 1;
+    }
+
+    MainState& m_s;
+    std::vector<int32_t> m_in, m_out;
+    std::vector<std::uint8_t> m_known;
+};
 
 // ---- computed rows
 
 // Working values of one computed row.
 struct Period {
+    const MainState* s = nullptr;
     int target = 0;
     int trg = 1;
     bool goukei = false;
     bool leaveRow1Out = false; // ComList position 22 "1"
     bool autoCarry = false;    // ComList position 9 "0"
-    int32_t sumIn = 0, sumOut = 0, lastBal = 0;
+    bool carried = false;      // a row was carried into a month carry row
+    bool targetTouched = false;
+    bool stopAtTarget = false; // a cumulative total leaves the rows below it to their own calls
+    int32_t sumIn = 0, sumOut = 0;
     int32_t cumIn = 0, cumOut = 0, cumBal = 0;
     int32_t carryIn = 0, carryOut = 0;
     int32_t row1In = 0, row1Out = 0;
+
+    // The last non-empty balance met. Most rows only pass it on, so it is read from its row when
+    // needed, and before that row's balance is rewritten.
+    int32_t lastBal() {
+        if (m_lastBalRow >= 0) {
+            m_lastBal = amountAt(*s, m_lastBalRow, Col::Zan);
+            m_lastBalRow = -1;
+        }
+        return m_lastBal;
+    }
+    void lastBalFrom(int row) { m_lastBalRow = row; }
+    void resolveLastBal() { lastBal(); }
+
+private:
+    int m_lastBalRow = -1;
+    int32_t m_lastBal = 0;
 };
 
 // Goes up from the target to the boundary of its period and returns the boundary row.
@@ -162,7 +232,9 @@ Step downwardRule(const MainState& s, Period& v, int p) {
         if (code == kSK || code == kTGK)
             return Step::Skip;
         if (v.goukei ? code == kTKR : p == v.target) {
-            v.lastBal = amountAt(s, p, Col::Zan);
+            // The carry row's balance: what the pass has written into the target, or the row's own.
+            if (!(p == v.target && v.targetTouched))
+                v.lastBalFrom(p);
             return Step::Finish;
         }
         return Step::Handle;
@@ -171,64 +243,74 @@ Step downwardRule(const MainState& s, Period& v, int p) {
             return Step::Skip;
         return code == kTGK ? Step::Finish : Step::Handle;
     default:
+        if (v.stopAtTarget && p > v.target)
+            return Step::Finish;
         return code == kSK ? Step::Skip : Step::Handle;
     }
 }
 
-void handleRow(MainState& s, Period& v, int p) {
+void handleRow(MainState& s, Amounts& a, Period& v, int p) {
     const QString& code = s.sheet.at(p, Col::Code);
     const bool isTKR = code == kTKR, isTRK = code == kTRK, isTGK = code == kTGK;
-    const int32_t in = amountAt(s, p, Col::Inkin);
-    const int32_t out = amountAt(s, p, Col::Outkin);
     if (!s.sheet.at(p, Col::Zan).isEmpty())
-        v.lastBal = amountAt(s, p, Col::Zan);
-    if (p == 1 && v.leaveRow1Out) {
-        v.row1In = in;
-        v.row1Out = out;
-    }
+        v.lastBalFrom(p);
+    const bool row1Kept = p == 1 && v.leaveRow1Out;
     bool counts = !(isTKR || isTRK || isTGK) || p == 1;
     if (p == 1 && v.leaveRow1Out && v.trg == 3)
         counts = false;
-    if (counts) {
+    const bool sums = counts && (v.trg == 1 || v.trg == 3); // only these write their sums
+    const bool carry = v.trg == 2 && p < v.target && v.autoCarry && (isTRK || !v.goukei);
+    const bool cumulate = v.trg == 4 && isTGK;
+
+    int32_t in = 0, out = 0;
+    if (row1Kept || sums || carry || cumulate) {
+        in = a.in(p);
+        out = a.out(p);
+    }
+    if (row1Kept) {
+        v.row1In = in;
+        v.row1Out = out;
+    }
+    if (sums) {
         v.sumIn = wrap::add(v.sumIn, in);
         v.sumOut = wrap::add(v.sumOut, out);
     }
-    if (v.trg == 4) {
-        if (isTGK) {
-            v.cumIn = wrap::add(v.cumIn, in);
-            v.cumOut = wrap::add(v.cumOut, out);
-            v.cumBal = wrap::add(v.cumBal, v.lastBal);
-        } else if (isTRK) {
-            setAmount(s, p, Col::Inkin, wrap::add(v.cumIn, v.row1In));
-            setAmount(s, p, Col::Outkin, wrap::add(v.cumOut, v.row1Out));
-            setAmount(s, p, Col::Zan, v.cumBal);
-            v.sumIn = 0;
-        }
-    } else if (v.trg == 2) {
-        if (p < v.target && v.autoCarry && (isTRK || !v.goukei)) {
-            v.carryIn = wrap::add(v.carryIn, in);
-            v.carryOut = wrap::add(v.carryOut, out);
-            setAmount(s, v.target, Col::Inkin, v.carryIn);
-            setAmount(s, v.target, Col::Outkin, v.carryOut);
-            setAmount(s, v.target, Col::Zan, v.lastBal);
-        }
-        if (v.target > 1)
-            setAmount(s, v.target, Col::Zan, v.lastBal);
+    if (cumulate) {
+        v.cumIn = wrap::add(v.cumIn, in);
+        v.cumOut = wrap::add(v.cumOut, out);
+        v.cumBal = wrap::add(v.cumBal, v.lastBal());
+    } else if (v.trg == 4 && isTRK) {
+        v.resolveLastBal();
+        a.set(p, Col::Inkin, wrap::add(v.cumIn, v.row1In));
+        a.set(p, Col::Outkin, wrap::add(v.cumOut, v.row1Out));
+        setAmount(s, p, Col::Zan, v.cumBal);
     }
+    if (carry) {
+        v.carryIn = wrap::add(v.carryIn, in);
+        v.carryOut = wrap::add(v.carryOut, out);
+        v.carried = true;
+    }
+    // A month carry row below row 1 shows the balance of the last row handled; it is written once
+    // the pass ends.
+    if (v.trg == 2 && v.target > 1)
+        v.targetTouched = true;
 }
 
-} // namespace
-
-void ShoukeiKeisan(MainState& s, int row, int trg) {
+void shoukei(MainState& s, Amounts& a, int row, int trg, bool inWalk) {
     if (row < 1 || row >= s.sheet.rowCount())
         return;
     Period v;
+    v.s = &s;
     v.target = row;
     // The description search view sums every computed row like a subtotal.
     v.trg = s.aggregateView == AggregateView::TSerch ? 1 : trg;
     v.goukei = s.useGoukei;
     v.leaveRow1Out = s.com.optionIs(22, u'1');
     v.autoCarry = s.com.optionIs(9, u'0');
+    // A cumulative total rewrites every cumulative total below it. Within a walk down the sheet
+    // each of those gets its own call later and ends with the same figures, so the pass can stop
+    // at its own row; this keeps a full run linear in the number of rows.
+    v.stopAtTarget = inWalk;
 
     const int last = std::min(s.maxl, s.sheet.rowCount() - 1);
     for (int p = upwardPass(s, v) + 1; p <= last; ++p) {
@@ -236,14 +318,25 @@ void ShoukeiKeisan(MainState& s, int row, int trg) {
         if (step == Step::Finish)
             break;
         if (step == Step::Handle)
-            handleRow(s, v, p);
+            handleRow(s, a, v, p);
+    }
+    if (v.carried) {
+        a.set(row, Col::Inkin, v.carryIn);
+        a.set(row, Col::Outkin, v.carryOut);
     }
     if (v.trg == 1 || v.trg == 3) {
-        setAmount(s, row, Col::Inkin, v.sumIn);
-        setAmount(s, row, Col::Outkin, v.sumOut);
+        a.set(row, Col::Inkin, v.sumIn);
+        a.set(row, Col::Outkin, v.sumOut);
     }
     if (v.trg != 4)
-        setAmount(s, row, Col::Zan, v.lastBal);
+        setAmount(s, row, Col::Zan, v.lastBal());
+}
+
+} // namespace
+
+void ShoukeiKeisan(MainState& s, int row, int trg) {
+    Amounts a(s, false);
+    shoukei(s, a, row, trg, false);
 }
 
 namespace {
@@ -298,10 +391,13 @@ bool insertKamokuSubtotal(MainState& s, Run& run, int r) {
 }
 
 // The balance and the sums of one entry row.
-void entryRow(MainState& s, Run& run, int r, const QString& code) {
+// openingRow: row 1 whose balance cell supplied the opening balance. That cell is the input of
+// every run, so it keeps its figure; writing the balance after the row's expense into it would make
+// each run start lower than the one before.
+void entryRow(MainState& s, Amounts& a, Run& run, int r, const QString& code, bool openingRow) {
     const bool isTKR = code == kTKR;
-    int32_t in = amountAt(s, r, Col::Inkin);
-    int32_t out = amountAt(s, r, Col::Outkin);
+    int32_t in = 0, out = 0;
+    a.read(r, in, out);
     // A month carry row repeats figures counted above it; only an opening row 1 may count them.
     if (isTKR && (s.com.optionIs(9, u'1') || (s.com.optionIs(9, u'0') && r > 1)))
         in = out = 0;
@@ -310,7 +406,7 @@ void entryRow(MainState& s, Run& run, int r, const QString& code) {
 
     if (noBalanceShown(s, run)) {
         clearCell(s, r, Col::Zan);
-    } else {
+    } else if (!openingRow) {
         if (!isTKR)
             setAmount(s, r, Col::Zan, run.bal);
         if (!isCarryCode(code) && s.sheet.at(r, Col::Inkin).isEmpty() && s.sheet.at(r, Col::Outkin).isEmpty())
@@ -328,31 +424,54 @@ bool openingBalanceIgnored(const MainState& s) {
 }
 
 // Walks the rows from `from` down. Returns false when a row could not be calculated.
+// Each cell's text lives in its own block of memory, so a walk over a large book waits mostly for
+// memory; asking for the texts of a row a few rows ahead lets those waits overlap.
+constexpr int kPrefetchAhead = 8;
+void prefetchRow(const MainState& s, int r) {
+#if defined(__GNUC__)
+    if (r >= s.sheet.rowCount())
+        return;
+    const Sheet::Row& row = s.sheet.row(r);
+    for (int c : {Col::Inkin, Col::Outkin, Col::Zan, Col::Code})
+        __builtin_prefetch(row[std::size_t(c)].constData());
+#else
+    Q_UNUSED(s);
+    Q_UNUSED(r);
+#endif
+}
+
 bool walkRows(MainState& s, Run& run, int from) {
+    // Kamoku subtotal rows move the rows below them, so that run keeps no amounts.
+    Amounts a(s, !run.kamoku);
     for (int r = from; r <= s.maxl; ++r) {
         if (r >= s.sheet.rowCount()) {
             s.prompter.information(recalcmsg::rowFailed(r));
             return false;
         }
-        const QString code = s.sheet.at(r, Col::Code);
+        prefetchRow(s, r + kPrefetchAhead);
+        // Kamoku subtotal rows move the rows, but the code is not read after an insert.
+        const QString& code = s.sheet.at(r, Col::Code);
         if (code == kNGK) {
             run.seenTotal = true;
             if (!run.kamoku)
                 break;
         } else if (code == kSK) {
-            ShoukeiKeisan(s, r, 1);
+            shoukei(s, a, r, 1, true);
             continue;
         } else if (code == kTKR) {
-            ShoukeiKeisan(s, r, 2);
+            shoukei(s, a, r, 2, true);
         } else if (code == kTGK) {
-            ShoukeiKeisan(s, r, 3);
+            shoukei(s, a, r, 3, true);
             continue;
         } else if (code == kTRK) {
-            ShoukeiKeisan(s, r, 4);
+            shoukei(s, a, r, 4, true);
             continue;
         }
-        if (r == 1 && s.sheet.at(1, Col::Inkin).isEmpty())
-            run.bal = openingBalanceIgnored(s) ? 0 : amountAt(s, 1, Col::Zan);
+        bool openingRow = false;
+        if (r == 1 && s.sheet.at(1, Col::Inkin).isEmpty()) {
+            openingRow = !openingBalanceIgnored(s);
+            run.bal = openingRow ? amountAt(s, 1, Col::Zan) : 0;
+        }
         if (run.kamoku && s.sheet.at(r, Col::Kamoku) != run.groupKamoku) {
             if (!insertKamokuSubtotal(s, run, r))
                 return false;
@@ -360,7 +479,7 @@ bool walkRows(MainState& s, Run& run, int from) {
         }
         if (run.seenTotal || code == kKSK)
             continue;
-        entryRow(s, run, r, code);
+        entryRow(s, a, run, r, code, openingRow);
     }
     return true;
 }

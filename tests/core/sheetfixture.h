@@ -20,7 +20,8 @@ struct Book {
     // Row 0 gets the titles; maxl is the last row given.
     void fill(const QStringList& rows) {
         s.sheet.setRowCount(int(rows.size()) + 1);
-        const QStringList titles{"No", "年月日", "科目", "摘  要", "収入金額", "支出金額", "差引残高", "ｺｰﾄﾞ", "西暦符号"};
+        const QStringList titles{"No",       "年月日",   "科目", "摘  要",  "収入金額",
+                                 "支出金額", "差引残高", "ｺｰﾄﾞ", "西暦符号"};
         for (int c = 0; c < Col::Count; ++c)
             s.sheet.set(0, c, titles.at(c));
         for (int r = 1; r <= rows.size(); ++r) {

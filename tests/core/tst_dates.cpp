@@ -39,51 +39,76 @@ private slots:
         const int enter = DateKey::Enter;
         const QStringList none;
 
-        QTest::newRow("day") << false << "2024" << newEra << "3" << "" << enter << "2024.05.03" << "2024" << none;
-        QTest::newRow("day after full-width blank")
-            << false << "2024" << newEra << "　3" << "" << enter << "2024.05.03" << "2024" << none;
-        QTest::newRow("month and day") << false << "2024" << newEra << "0615" << "" << enter << "2024.06.15" << "2024"
-                                       << none;
-        QTest::newRow("six digits") << false << "2023" << newEra << "240701" << "" << enter << "2024.07.01" << "2024"
-                                    << none;
-        QTest::newRow("eight digits") << false << "2024" << newEra << "19990102" << "" << enter << "1999.01.02"
+        QTest::newRow("day") << false << "2024" << newEra << "3"
+                             << "" << enter << "2024.05.03"
+                             << "2024" << none;
+        QTest::newRow("day after full-width blank") << false << "2024" << newEra << "　3"
+                                                    << "" << enter << "2024.05.03"
+                                                    << "2024" << none;
+        QTest::newRow("month and day") << false << "2024" << newEra << "0615"
+                                       << "" << enter << "2024.06.15"
+                                       << "2024" << none;
+        QTest::newRow("six digits") << false << "2023" << newEra << "240701"
+                                    << "" << enter << "2024.07.01"
+                                    << "2024" << none;
+        QTest::newRow("eight digits") << false << "2024" << newEra << "19990102"
+                                      << "" << enter << "1999.01.02"
                                       << "1999" << none;
-        QTest::newRow("leap day") << false << "2024" << newEra << "0229" << "" << enter << "2024.02.29" << "2024"
-                                  << none;
-        QTest::newRow("no leap day") << false << "2023" << newEra << "0229" << "" << enter << "" << "0"
-                                     << QStringList{kBadDate};
-        QTest::newRow("impossible day") << false << "2024" << newEra << "0230" << "" << enter << "" << "0"
-                                        << QStringList{kBadDate};
-        QTest::newRow("impossible day left by an arrow")
-            << false << "2024" << newEra << "0230" << "" << DateKey::Left << "" << "0" << none;
-        QTest::newRow("three digits") << false << "2024" << newEra << "123" << "" << enter << "" << "0"
-                                      << QStringList{kBadLength};
-        QTest::newRow("three digits while loading")
-            << false << "2024" << newEra << "123" << "" << DateKey::Silent << "" << "0" << none;
-        QTest::newRow("dotted date kept") << false << "2020" << newEra << "2024.05.01" << "20240501" << enter
-                                          << "2024.05.01" << "2024" << none;
-        QTest::newRow("dotted date of the last century") << false << "2024" << newEra << "1999.01.02" << "19990102"
-                                                         << enter << "1999.01.02" << "1999" << none;
-        QTest::newRow("dotted date without column 8")
-            << false << "2024" << newEra << "2024.05.01" << "" << enter << "" << "0" << QStringList{kNoDots};
-        QTest::newRow("dotted date without column 8 while loading")
-            << false << "2024" << newEra << "2024.05.01" << "" << DateKey::Silent << "" << "0" << none;
-        QTest::newRow("empty") << false << "2024" << newEra << "0" << "" << enter << "" << "unchanged" << none;
+        QTest::newRow("leap day") << false << "2024" << newEra << "0229"
+                                  << "" << enter << "2024.02.29"
+                                  << "2024" << none;
+        QTest::newRow("no leap day") << false << "2023" << newEra << "0229"
+                                     << "" << enter << ""
+                                     << "0" << QStringList{kBadDate};
+        QTest::newRow("impossible day") << false << "2024" << newEra << "0230"
+                                        << "" << enter << ""
+                                        << "0" << QStringList{kBadDate};
+        QTest::newRow("impossible day left by an arrow") << false << "2024" << newEra << "0230"
+                                                         << "" << DateKey::Left << ""
+                                                         << "0" << none;
+        QTest::newRow("three digits") << false << "2024" << newEra << "123"
+                                      << "" << enter << ""
+                                      << "0" << QStringList{kBadLength};
+        QTest::newRow("three digits while loading") << false << "2024" << newEra << "123"
+                                                    << "" << DateKey::Silent << ""
+                                                    << "0" << none;
+        QTest::newRow("dotted date kept") << false << "2020" << newEra << "2024.05.01"
+                                          << "20240501" << enter << "2024.05.01"
+                                          << "2024" << none;
+        QTest::newRow("dotted date of the last century") << false << "2024" << newEra << "1999.01.02"
+                                                         << "19990102" << enter << "1999.01.02"
+                                                         << "1999" << none;
+        QTest::newRow("dotted date without column 8") << false << "2024" << newEra << "2024.05.01"
+                                                      << "" << enter << ""
+                                                      << "0" << QStringList{kNoDots};
+        QTest::newRow("dotted date without column 8 while loading") << false << "2024" << newEra << "2024.05.01"
+                                                                    << "" << DateKey::Silent << ""
+                                                                    << "0" << none;
+        QTest::newRow("empty") << false << "2024" << newEra << "0"
+                               << "" << enter << ""
+                               << "unchanged" << none;
 
-        QTest::newRow("era month and day") << true << "06" << newEra << "0501" << "" << enter << "06.05.01" << "06"
-                                           << none;
-        QTest::newRow("era day from the picker") << true << "06" << newEra << "8" << "" << enter << "06.05.08" << "06"
-                                                 << none;
-        QTest::newRow("era six digits") << true << "05" << newEra << "060501" << "" << enter << "06.05.01" << "06"
-                                        << none;
-        QTest::newRow("era eight digits") << true << "06" << newEra << "20240501" << "" << enter << "" << "0"
-                                          << QStringList{kBadLength};
-        QTest::newRow("era dotted 平成 date") << true << "06" << newEra << "31.04.30" << "20190430" << enter
-                                              << "31.04.30" << "31" << none;
-        QTest::newRow("era dotted date with unreadable column 8")
-            << true << "06" << newEra << "06.05.01" << "2024050x" << enter << "" << "0" << QStringList{kEraFailed};
-        QTest::newRow("平成 leap day") << true << "12" << heisei << "0229" << "" << enter << "12.02.29" << "12"
-                                       << none;
+        QTest::newRow("era month and day") << true << "06" << newEra << "0501"
+                                           << "" << enter << "06.05.01"
+                                           << "06" << none;
+        QTest::newRow("era day from the picker") << true << "06" << newEra << "8"
+                                                 << "" << enter << "06.05.08"
+                                                 << "06" << none;
+        QTest::newRow("era six digits") << true << "05" << newEra << "060501"
+                                        << "" << enter << "06.05.01"
+                                        << "06" << none;
+        QTest::newRow("era eight digits") << true << "06" << newEra << "20240501"
+                                          << "" << enter << ""
+                                          << "0" << QStringList{kBadLength};
+        QTest::newRow("era dotted 平成 date") << true << "06" << newEra << "31.04.30"
+                                              << "20190430" << enter << "31.04.30"
+                                              << "31" << none;
+        QTest::newRow("era dotted date with unreadable column 8") << true << "06" << newEra << "06.05.01"
+                                                                  << "2024050x" << enter << ""
+                                                                  << "0" << QStringList{kEraFailed};
+        QTest::newRow("平成 leap day") << true << "12" << heisei << "0229"
+                                       << "" << enter << "12.02.29"
+                                       << "12" << none;
     }
     void cutPiriod() {
         QFETCH(bool, era);
@@ -114,15 +139,30 @@ private slots:
         QTest::addColumn<QString>("seirekiAfter");
         QTest::addColumn<int>("boxAfter");
         const int newEra = int(EraBox::NewEra), heisei = int(EraBox::Heisei);
-        QTest::newRow("western") << false << "2024" << newEra << "0615" << "" << "2024.06.15" << "20240615" << newEra;
-        QTest::newRow("western 平成 date") << false << "2019" << newEra << "0430" << "" << "2019.04.30" << "20190430"
-                                           << heisei;
-        QTest::newRow("era") << true << "06" << newEra << "0501" << "" << "06.05.01" << "20240501" << newEra;
-        QTest::newRow("era 平成") << true << "31" << heisei << "0430" << "" << "31.04.30" << "20190430" << heisei;
-        QTest::newRow("rejected keeps column 8") << true << "06" << heisei << "0231" << "20240501" << ""
+        QTest::newRow("western") << false << "2024" << newEra << "0615"
+                                 << ""
+                                 << "2024.06.15"
+                                 << "20240615" << newEra;
+        QTest::newRow("western 平成 date") << false << "2019" << newEra << "0430"
+                                           << ""
+                                           << "2019.04.30"
+                                           << "20190430" << heisei;
+        QTest::newRow("era") << true << "06" << newEra << "0501"
+                             << ""
+                             << "06.05.01"
+                             << "20240501" << newEra;
+        QTest::newRow("era 平成") << true << "31" << heisei << "0430"
+                                  << ""
+                                  << "31.04.30"
+                                  << "20190430" << heisei;
+        QTest::newRow("rejected keeps column 8") << true << "06" << heisei << "0231"
+                                                 << "20240501"
+                                                 << ""
                                                  << "20240501" << newEra;
-        QTest::newRow("emptied keeps column 8") << false << "2024" << newEra << "" << "20190101" << "" << "20190101"
-                                                << heisei;
+        QTest::newRow("emptied keeps column 8") << false << "2024" << newEra << ""
+                                                << "20190101"
+                                                << ""
+                                                << "20190101" << heisei;
     }
     void finishDateCell() {
         QFETCH(bool, era);
@@ -146,12 +186,16 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("seireki");
-        QTest::newRow("western") << false << int(EraBox::None) << "2024.05.01" << "20240501";
-        QTest::newRow("平成") << true << int(EraBox::Heisei) << "06.05.01" << "19940501";
-        QTest::newRow("new era") << true << int(EraBox::NewEra) << "06.05.01" << "20240501";
+        QTest::newRow("western") << false << int(EraBox::None) << "2024.05.01"
+                                 << "20240501";
+        QTest::newRow("平成") << true << int(EraBox::Heisei) << "06.05.01"
+                              << "19940501";
+        QTest::newRow("new era") << true << int(EraBox::NewEra) << "06.05.01"
+                                 << "20240501";
         QTest::newRow("no era chosen uses the configured base") << true << int(EraBox::None) << "06.05.01"
                                                                 << "20240501";
-        QTest::newRow("too short") << true << int(EraBox::NewEra) << "6.5.1" << "old";
+        QTest::newRow("too short") << true << int(EraBox::NewEra) << "6.5.1"
+                                   << "old";
     }
     void setEraSign() {
         QFETCH(bool, era);
@@ -166,8 +210,8 @@ private slots:
 
     // Switching the display rewrites column 1 from column 8; the new era starts on 2019-05-01.
     void switchesDisplay() {
-        Book b({"31.04.30|||||||20190430", "01.05.01|||||||20190501", "06.05.01|||||||20240501", "||emptied||||| |20240601",
-                "||NGK||||NGK"});
+        Book b({"31.04.30|||||||20190430", "01.05.01|||||||20190501", "06.05.01|||||||20240501",
+                "||emptied||||| |20240601", "||NGK||||NGK"});
         b.s.com.setOption(1, u'0');
         InitYearBox(b.s, true);
         QCOMPARE(column1(b), (QStringList{"2019.04.30", "2019.05.01", "2024.05.01", ""}));
@@ -186,21 +230,36 @@ private slots:
         QTest::addColumn<QString>("yearAfter");
         QTest::addColumn<int>("boxAfter");
         const int newEra = int(EraBox::NewEra), heisei = int(EraBox::Heisei), none = int(EraBox::None);
-        QTest::newRow("western keeps a Western year") << false << "2023" << none << "2023.04.01" << "" << "2023"
-                                                      << none;
-        QTest::newRow("western from a new era year") << false << "6" << newEra << "2024.04.01" << "" << "2024"
-                                                     << newEra;
-        QTest::newRow("western from a 平成 year") << false << "31" << heisei << "2019.04.01" << "" << "2019"
-                                                  << heisei;
-        QTest::newRow("western from row 1") << false << "" << none << "2022.04.01" << "" << "2022" << none;
-        QTest::newRow("western without a date is today") << false << "" << none << "" << "" << "2024" << none;
-        QTest::newRow("era keeps an era year") << true << "5" << none << "05.04.01" << "20240301" << "05" << newEra;
-        QTest::newRow("era from a Western year") << true << "2024" << none << "06.04.01" << "20240301" << "06"
-                                                 << newEra;
-        QTest::newRow("era from a Western 平成 year")
-            << true << "2018" << none << "30.04.01" << "20190301" << "30" << heisei;
-        QTest::newRow("era from row 1") << true << "" << none << "31.04.01" << "20190430" << "31" << heisei;
-        QTest::newRow("era without a date is today") << true << "" << none << "" << "" << "06" << newEra;
+        QTest::newRow("western keeps a Western year") << false << "2023" << none << "2023.04.01"
+                                                      << ""
+                                                      << "2023" << none;
+        QTest::newRow("western from a new era year") << false << "6" << newEra << "2024.04.01"
+                                                     << ""
+                                                     << "2024" << newEra;
+        QTest::newRow("western from a 平成 year") << false << "31" << heisei << "2019.04.01"
+                                                  << ""
+                                                  << "2019" << heisei;
+        QTest::newRow("western from row 1") << false << "" << none << "2022.04.01"
+                                            << ""
+                                            << "2022" << none;
+        QTest::newRow("western without a date is today") << false << "" << none << ""
+                                                         << ""
+                                                         << "2024" << none;
+        QTest::newRow("era keeps an era year") << true << "5" << none << "05.04.01"
+                                               << "20240301"
+                                               << "05" << newEra;
+        QTest::newRow("era from a Western year") << true << "2024" << none << "06.04.01"
+                                                 << "20240301"
+                                                 << "06" << newEra;
+        QTest::newRow("era from a Western 平成 year") << true << "2018" << none << "30.04.01"
+                                                      << "20190301"
+                                                      << "30" << heisei;
+        QTest::newRow("era from row 1") << true << "" << none << "31.04.01"
+                                        << "20190430"
+                                        << "31" << heisei;
+        QTest::newRow("era without a date is today") << true << "" << none << ""
+                                                     << ""
+                                                     << "06" << newEra;
     }
     void initYearBox() {
         QFETCH(bool, era);

@@ -14,7 +14,7 @@ const QStringList kTwoMonths{
     "|前月繰越||||10,000|TKR|",  // 1
     "|会費|4月分|1,000|||| ",    // 2
     "|会費|追加|2,000|||| ",     // 3
-    "|文具|ノート||500|| ",     // 4
+    "|文具|ノート||500|| ",      // 4
     "|*** 月次計   ***|||||TGK", // 5
     "|*** 月次累計 ***|||||TRK", // 6
     "|前月繰越|||||TKR",         // 7
@@ -44,55 +44,62 @@ private slots:
             << QStringList{"|前年度繰越||||10,000|NKR", "||a|500", "||b||1,200", "||***** 合   計 *****||||NGK"} << ""
             << false << none << QStringList{"||10,000", "500||10,500", "|1,200|9,300", "500|1,200|9,300"}
             << QStringList{};
+        QTest::newRow("opening row keeps its balance")
+            << QStringList{"|前年度繰越|||200|10,000|NKR", "||a|500", "|||||2,000| ", "||NGK||||NGK"} << "" << false
+            << none << QStringList{"|200|10,000", "500||10,300", "||", "500|200|10,300"} << QStringList{};
+        QTest::newRow("opening row without a code")
+            << QStringList{"|||||3,000| ", "||a||100", "||NGK||||NGK"} << "" << false << none
+            << QStringList{"||3,000", "|100|2,900", "|100|2,900"} << QStringList{};
         QTest::newRow("row without amounts and zero balance show empty")
             << QStringList{"|前年度繰越||||1,000|NKR", "||memo||||| ", "||all||1,000|99", "||in|300", "||NGK||||NGK"}
             << "" << false << none << QStringList{"||1,000", "||", "|1,000|", "300||300", "300|1,000|300"}
             << QStringList{};
         QTest::newRow("amount texts of every kind")
             << QStringList{"||a| 1,0,00", "||b|abc|-50", "||c|99999999999", "||NGK||||NGK"} << "" << false << none
-            << QStringList{" 1,0,00||1,000", "abc|-50|1,050", "99999999999||1,050", "1,000|-50|1,050"}
-            << QStringList{};
+            << QStringList{" 1,0,00||1,000", "abc|-50|1,050", "99999999999||1,050", "1,000|-50|1,050"} << QStringList{};
         QTest::newRow("month totals, cumulative totals and carry")
             << kTwoMonths << "" << true << none
-            << QStringList{"||10,000", "1,000||11,000", "2,000||13,000", "|500|12,500", "3,000|500|12,500",
-                           "3,000|500|12,500", "3,000|500|12,500", "400||12,900", "400||12,900", "3,400|500|12,900",
-                           "3,400|500|12,900"}
+            << QStringList{"||10,000",         "1,000||11,000",    "2,000||13,000",    "|500|12,500",
+                           "3,000|500|12,500", "3,000|500|12,500", "3,000|500|12,500", "400||12,900",
+                           "400||12,900",      "3,400|500|12,900", "3,400|500|12,900"}
             << QStringList{};
         QTest::newRow("position 22 leaves row 1 out of the month total only")
-            << QStringList{"|前月繰越||100|||TKR", "||a|1,000", "||b|2,000", "||c||500", "|月次計|||||TGK",
-                           "|累計|||||TRK", "||NGK||||NGK"}
+            << QStringList{"|前月繰越||100|||TKR", "||a|1,000",     "||b|2,000",   "||c||500",
+                           "|月次計|||||TGK",      "|累計|||||TRK", "||NGK||||NGK"}
             << "22=1" << true << none
-            << QStringList{"100||", "1,000||1,100", "2,000||3,100", "|500|2,600", "3,000|500|2,600",
-                           "3,100|500|2,600", "3,100|500|2,600"}
+            << QStringList{"100||",           "1,000||1,100",    "2,000||3,100",   "|500|2,600",
+                           "3,000|500|2,600", "3,100|500|2,600", "3,100|500|2,600"}
             << QStringList{};
         QTest::newRow("position 9 leaves carry figures alone")
-            << QStringList{"|前月繰越||||10,000|TKR", "||a|1,000", "|月次計|||||TGK", "|累計|||||TRK",
-                           "|前月繰越||999|||TKR", "||NGK||||NGK"}
-            << "9=1" << true << none
-            << QStringList{"||10,000", "1,000||11,000", "1,000||11,000", "1,000||11,000", "999||11,000",
-                           "1,000||11,000"}
+            << QStringList{"|前月繰越||||10,000|TKR", "||a|1,000",   "|月次計|||||TGK", "|累計|||||TRK",
+                           "|前月繰越||999|||TKR",    "||NGK||||NGK"}
+            << "9=1" << true << none << QStringList{"||10,000",      "1,000||11,000", "1,000||11,000",
+                                                    "1,000||11,000", "999||11,000",   "1,000||11,000"}
             << QStringList{};
         QTest::newRow("carry without month totals sums from the previous carry")
-            << QStringList{"|前月繰越||||1,000|TKR", "||a|200", "||b||50", "|前月繰越|||||TKR", "||c|10",
-                           "||NGK||||NGK"}
+            << QStringList{"|前月繰越||||1,000|TKR", "||a|200", "||b||50",
+                           "|前月繰越|||||TKR",      "||c|10",  "||NGK||||NGK"}
             << "" << false << none
             << QStringList{"||1,000", "200||1,200", "|50|1,150", "200|50|1,150", "10||1,160", "210|50|1,160"}
             << QStringList{};
         QTest::newRow("subtotals, one directly under another")
-            << QStringList{"|前年度繰越||||1,000|NKR", "||a|500", "|小計|||||SK", "|小計|||||SK", "||b||200",
-                           "|小計|||||SK", "||NGK||||NGK"}
+            << QStringList{"|前年度繰越||||1,000|NKR",
+                           "||a|500",
+                           "|小計|||||SK",
+                           "|小計|||||SK",
+                           "||b||200",
+                           "|小計|||||SK",
+                           "||NGK||||NGK"}
             << "" << false << none
-            << QStringList{"||1,000", "500||1,500", "500||1,500", "||", "|200|1,300", "|200|1,300",
-                           "500|200|1,300"}
+            << QStringList{"||1,000", "500||1,500", "500||1,500", "||", "|200|1,300", "|200|1,300", "500|200|1,300"}
             << QStringList{};
         QTest::newRow("missing month total is reported with the row")
-            << QStringList{"|前月繰越||||5,000|TKR", "||a|100", "|前月繰越|||||TKR", "|月次計|||||TGK",
-                           "||NGK||||NGK"}
+            << QStringList{"|前月繰越||||5,000|TKR", "||a|100", "|前月繰越|||||TKR", "|月次計|||||TGK", "||NGK||||NGK"}
             << "" << true << none << QStringList{"||5,000", "100||5,100", "||", "100||5,100", "100||5,100"}
             << QStringList{recalcmsg::noMonthTotal(2)};
         QTest::newRow("description search sums month rows like subtotals")
-            << QStringList{"|前年度繰越||||1,000|NKR", "||a|100", "|月次計|||||TGK", "||b|50", "||NGK||||NGK"}
-            << "" << true << int(AggregateView::TSerch)
+            << QStringList{"|前年度繰越||||1,000|NKR", "||a|100", "|月次計|||||TGK", "||b|50", "||NGK||||NGK"} << ""
+            << true << int(AggregateView::TSerch)
             << QStringList{"||1,000", "100||1,100", "150||1,100", "50||1,150", "150||1,150"} << QStringList{};
         QTest::newRow("kamoku search starts from zero")
             << QStringList{"|前年度繰越||||1,000|NKR", "||a|100", "||NGK||||NGK"} << "" << false
@@ -102,8 +109,7 @@ private slots:
             << QStringList{"100||", "50||", "150||"} << QStringList{};
         QTest::newRow("over two billion")
             << QStringList{"||a|2,000,000,001", "||NGK||||NGK"} << "" << false << none
-            << QStringList{"2,000,000,001||2,000,000,001", "2,000,000,001||2,000,000,001"}
-            << QStringList{kTwoBillion};
+            << QStringList{"2,000,000,001||2,000,000,001", "2,000,000,001||2,000,000,001"} << QStringList{kTwoBillion};
         QTest::newRow("sums wrap at 32 bits")
             << QStringList{"||a|2,147,483,647", "||b|1", "||NGK||||NGK"} << "" << false << none
             << QStringList{"2,147,483,647||2,147,483,647", "1||-2,147,483,648", "-2,147,483,648||-2,147,483,648"}
@@ -123,6 +129,11 @@ private slots:
         QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
         QCOMPARE(b.allFigures(), figures);
         QCOMPARE(b.prompter.texts(), messages);
+        // A second run finds nothing to change (the description search view reads balances below
+        // its rows, which the first run has only just written).
+        QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
+        if (b.s.aggregateView != AggregateView::TSerch)
+            QCOMPARE(b.allFigures(), figures);
         const int m = b.s.maxl;
         for (int c = Col::Inkin; c <= Col::Zan; ++c)
             QCOMPARE(b.s.totals.at(0, c), b.s.sheet.at(m, c));
@@ -162,7 +173,8 @@ private slots:
         QStringList rows;
         for (int i = 0; i < 9998; ++i)
             rows << "|A|x|1";
-        rows << "|B|y|1" << "||NGK||||NGK";
+        rows << "|B|y|1"
+             << "||NGK||||NGK";
         Book b(rows);
         QVERIFY(NoteKeisan(b.s, Sender::None, true, false));
         QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("最大行に達しました。これ以上行を増やせません。")});
@@ -176,12 +188,15 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("income");
         QTest::addColumn<QString>("expense");
-        QTest::newRow("entry in the first month") << kTwoMonths << 3 << "2,500" << "";
-        QTest::newRow("entry in the second month") << kTwoMonths << 8 << "400" << "1,000";
+        QTest::newRow("entry in the first month") << kTwoMonths << 3 << "2,500"
+                                                  << "";
+        QTest::newRow("entry in the second month") << kTwoMonths << 8 << "400"
+                                                   << "1,000";
         QTest::newRow("below a zero balance")
             << QStringList{"|前年度繰越||||1,000|NKR", "||a||1,000", "||b|70", "||c|5", "||NGK||||NGK"} << 4 << "15"
             << "";
-        QTest::newRow("first row") << QStringList{"||a|100", "||b|5", "||NGK||||NGK"} << 1 << "300" << "";
+        QTest::newRow("first row") << QStringList{"||a|100", "||b|5", "||NGK||||NGK"} << 1 << "300"
+                                   << "";
     }
     void partialRunEqualsFullRun() {
         QFETCH(QStringList, rows);

@@ -1,0 +1,140 @@
+// Times loading, saving and recalculating generated books and prints the medians.
+#include "bench/bookgen.h"
+#include "core/mainstate.h"
+#include "core/platform.h"
+#include "core/prompter.h"
+#include "core/recalc.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Answers every question with its default button and stays silent.
+class QuietPrompter : public Prompter {
+public:
+    int ShowMsgDlg(const QString&, MsgType, int, MsgDefault d) override {
+        switch (d) {
+        case MsgDefault::Yes:
+            return ModalResult::mrYes;
+        case MsgDefault::No:
+            return ModalResult::mrNo;
+        case MsgDefault::Cancel:
+            return ModalResult::mrCancel;
+        default:
+            return ModalResult::mrOk;
+        }
+    }
+    QString openFileDialog(const FileDialogRequest&) override { return {}; }
+    QString saveFileDialog(const FileDialogRequest&) override { return {}; }
+};
+
+// Wall-clock and processor-time medians of a figure, in milliseconds. The processor time leaves
+// out the time the process waited for a core, which dominates on a busy machine.
+struct Figure {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// `runs` timed calls of `timed`; `prepare` runs untimed before each.
+Figure measure(int runs, const std::function<void()>& prepare, const std::function<void()>& timed) {
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer t;
+        const double c0 = threadCpuMs();
+        t.start();
+        timed();
+        wall.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(threadCpuMs() - c0);
+    }
+    return {median(wall), median(cpu)};
+}
+
+QString show(const QString& name, const Figure& f) {
+    return QStringLiteral("  %1 %2 ms (processor %3 ms)\n").arg(name, -34).arg(f.wall, 7, 'f', 3).arg(f.cpu, 0, 'f', 3);
+}
+
+// Fills the sheet the way loading does: the cells of every line, maxl the last row.
+void fillSheet(MainState& s, const QStringList& lines) {
+    s.sheet.setRowCount(int(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList cells = lines.at(r).split(u',');
+        for (int c = 0; c < Col::Count && c < cells.size(); ++c)
+            s.sheet.set(r, c, cells.at(c));
+    }
+    s.maxl = int(lines.size()) - 1;
+    for (int c = 0; c < 3; ++c)
+        s.sheet.set(s.maxl, c, QString());
+    s.useGoukei = true;
+    s.lno = 1;
+}
+
+void benchBook(QTextStream& out, int rows, int runs) {
+    QuietPrompter prompter;
+    SystemPlatform platform;
+    FixedClock clock(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
+    MainState s(prompter, platform, clock);
+    const QStringList lines = generateBook(rows);
+    fillSheet(s, lines);
+    NoteKeisan(s, Sender::None, false, false);
+
+    const Figure full = measure(
+        runs, [] {}, [&] { NoteKeisan(s, Sender::None, false, false); });
+
+    int flip = 0;
+    const Figure partial = measure(
+        runs,
+        [&] {
+            // An amount edit on row 10, as the cell editor hands it over.
+            const int before = QString(s.sheet.at(10, Col::Inkin)).remove(u',').toInt();
+            const int after = (flip++ % 2) ? 1200 : 3400;
+            s.sheet.set(10, Col::Inkin, QString::number(after));
+            s.sheet.set(10, Col::Outkin, QString());
+            s.nyukin = after - before;
+            s.syukin = 0;
+            s.lno = 10;
+        },
+        [&] { NoteKeisan(s, Sender::ExtGrid1, false, true); });
+    s.lno = 1;
+
+    out << QStringLiteral("%1 rows (medians of %2 runs)\n").arg(rows).arg(runs);
+    out << show(QStringLiteral("full recalculation"), full);
+    out << show(QStringLiteral("partial recalculation, row 10"), partial);
+    out.flush();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    // The number of timed runs of each figure; the median is printed.
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 31;
+    for (int rows : {1000, 9999})
+        benchBook(out, rows, runs);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    out << QStringLiteral("peak memory %1 MB\n").arg(double(usage.ru_maxrss) / 1024.0, 0, 'f', 1);
+    return 0;
+}
