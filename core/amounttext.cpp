@@ -21,6 +21,26 @@ QString groupedText(double value, int decimals) {
     return digits;
 }
 
+// Thousands separators in a run of digits.
+QString grouped(QString digits, bool negative) {
+    for (qsizetype pos = digits.size() - 3; pos > 0; pos -= 3)
+        digits.insert(pos, u',');
+    if (negative)
+        digits.prepend(u'-');
+    return digits;
+}
+
+// The common case, a whole number of yen, without going through floating point.
+bool groupedWhole(QStringView text, QString* out) {
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok)
+        return false;
+    const quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    *out = grouped(QString::number(magnitude), value < 0);
+    return true;
+}
+
 } // namespace
 
 QString ShowNumGrid(const QString& s, bool sComma, bool* err, int decimals, bool showZero) {
@@ -34,6 +54,9 @@ QString ShowNumGrid(const QString& s, bool sComma, bool* err, int decimals, bool
         return {};
     if (!sComma || s.contains(u','))
         return s;
+    QString whole;
+    if (groupedWhole(QStringView(s).trimmed(), &whole))
+        return whole;
     bool ok = false;
     const double value = QLocale::c().toDouble(s.trimmed(), &ok);
     if (!ok || !std::isfinite(value)) {
@@ -71,7 +94,8 @@ bool isAmountText(const QString& cell) {
 QString amountText(std::int32_t value) {
     if (value == 0)
         return {};
-    return groupedText(double(value), 0);
+    const std::int64_t wide = value;
+    return grouped(QString::number(wide < 0 ? -wide : wide), wide < 0);
 }
 
 QString mSetTitleWidht(int colWidth, const QString& title, const QFont& font) {

@@ -24,8 +24,8 @@ namespace msg {
 
 const QString kRestartAdvice = QStringLiteral(
     "再起動しても改善されない場合、　《ファイル．．．バックアップの読込》　でＯＬＤファイルを開いて下さい。");
-const QString kTodayWarning =
-    QStringLiteral("ご注意：　この問題は本日中に解決して下さい。明日になるとバックアップファイル内容も異常となります。");
+const QString kTodayWarning = QStringLiteral(
+    "ご注意：　この問題は本日中に解決して下さい。明日になるとバックアップファイル内容も異常となります。");
 
 QString folderMissing(const QString& folder) {
     return QStringLiteral("フォルダ『") + folder + QStringLiteral("』が見つからないので自動読込ができません。") +
@@ -35,12 +35,15 @@ QString fileMissing(const QString& name) {
     return QStringLiteral("『") + name + QStringLiteral("』が見つからないので自動読込ができません。") +
            QStringLiteral("\r") + QStringLiteral("《ファイル．．．開く》で捜し、手動で読み込んで下さい。");
 }
-QString notABook(const QString& titleName) { return titleName + QStringLiteral("以外が指定されました。読込できません。"); }
+QString notABook(const QString& titleName) {
+    return titleName + QStringLiteral("以外が指定されました。読込できません。");
+}
 const QString kNewFile = QStringLiteral("ファイルを新規に作成します。");
 const QString kAutoBackupShown = QStringLiteral("　これから表示されるファイルは自動バックアップされたものです。");
 const QString kBackupShown = QStringLiteral("　これから表示されるファイルはバックアップされたものです。");
 QString heiseiQuestion(const QString& name) {
-    return QStringLiteral("今、開こうとしている出納帳（") + name + QStringLiteral("）には「平成」のデータが入っていますか？");
+    return QStringLiteral("今、開こうとしている出納帳（") + name +
+           QStringLiteral("）には「平成」のデータが入っていますか？");
 }
 const QString kAmountError = QStringLiteral("ファイル読込時にエラーが発生しました。金額を再確認して下さい。\r"
                                             "または、マシンを再起動してみて下さい。\r\r") +
@@ -63,12 +66,14 @@ QString unreadable(const QString& name, const QString& reason) {
 
 const QString kSaveQuestion = QStringLiteral("内容が変更されています。保存しますか？");
 const QString kRecalcFailed = QStringLiteral("計算異常のため保存できません。マシンを再起動してみて下さい。");
-const QString kSortedNoOverwrite = QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
-const QString kAggregatedNoOverwrite = QStringLiteral("集計表を上書き保存はできません。\r「名前を付けて保存」を行って下さい。");
+const QString kSortedNoOverwrite =
+    QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
+const QString kAggregatedNoOverwrite =
+    QStringLiteral("集計表を上書き保存はできません。\r「名前を付けて保存」を行って下さい。");
 const QString kOverwriteQuestion = QStringLiteral("元の内容に上書きされます。よろしいですか？");
 QString overwriteMissing(const QString& path) {
-    return QStringLiteral("上書きしようとしましたが") + path + QStringLiteral("が見つかりません。") + QStringLiteral("\r") +
-           QStringLiteral("「名前を付けて保存」を実行下さい。");
+    return QStringLiteral("上書きしようとしましたが") + path + QStringLiteral("が見つかりません。") +
+           QStringLiteral("\r") + QStringLiteral("「名前を付けて保存」を実行下さい。");
 }
 const QString kAggregatedSameName = QStringLiteral("これは集計されたデータです。元のファイル名では保存できません。");
 const QString kSortedSameName = QStringLiteral("これは並べ替えられたデータです。元のファイル名では保存できません。");
@@ -81,15 +86,25 @@ constexpr int kHistorySize = 4;
 constexpr int kHistoryPathLimit = 255; // a longer path does not fit a history line of the settings
 constexpr int kDayBackupAge = 3;       // days the book must be newer than its ".old" copy
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
-bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+bool isFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
 
-QString cashBoxDir(const MainState& s) { return QDir(s.dataRootDir).filePath(QStringLiteral("CashBox")); }
+QString cashBoxDir(const MainState& s) {
+    return QDir(s.dataRootDir).filePath(QStringLiteral("CashBox"));
+}
 
-const NoteRecord& currentNote(const MainState& s) { return s.NoteRec[std::size_t(s.noteIndex)]; }
+const NoteRecord& currentNote(const MainState& s) {
+    return s.NoteRec[std::size_t(s.noteIndex)];
+}
 
-void inform(MainState& s, const QString& text) { s.prompter.information(text); }
+void inform(MainState& s, const QString& text) {
+    s.prompter.information(text);
+}
 
 // Replaces ".csv" in the file name only: a folder whose name holds ".csv" stays where it is.
 QString replaceExtension(const QString& path, const QString& lower, const QString& upper) {
@@ -194,6 +209,26 @@ void BackupCashFile(MainState& s) {
 // ---------------------------------------------------------------------------------------------
 // Saving
 
+namespace {
+
+// The file quotes nothing but a comma and escapes nothing: a cell beginning with a double quote,
+// or holding one beside a comma, would be read back cut short and push the next cells out of
+// their columns, and a line break would split the row. Such characters are written as their
+// full-width forms so every cell stays in place.
+QString storableCell(const QString& cell) {
+    QString out = cell;
+    if (out.startsWith(u'"') || (out.contains(u',') && out.contains(u'"')))
+        out.replace(u'"', QChar(0xFF02));
+    if (out.contains(u'\r') || out.contains(u'\n')) {
+        out.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        out.replace(u'\r', u' ');
+        out.replace(u'\n', u' ');
+    }
+    return out;
+}
+
+} // namespace
+
 QStringList bookLines(const MainState& s) {
     const Sheet& sh = s.sheet;
     const int last = sh.rowCount() - 1;
@@ -203,7 +238,7 @@ QStringList bookLines(const MainState& s) {
     for (int r = 0; r <= last; ++r) {
         fields.clear();
         for (int c = 0; c < Col::Count; ++c)
-            fields << sh.at(r, c);
+            fields << storableCell(sh.at(r, c));
         for (int c = Col::Inkin; c <= Col::Zan; ++c)
             fields[c] = CommaCut(fields[c]); // amounts go without separators
         if (fields[Col::Code].isEmpty())
@@ -265,8 +300,9 @@ QString chooseSaveName(MainState& s) {
     const QString chosen = s.prompter.saveFileDialog(request);
     if (chosen.isEmpty())
         return {};
-    const bool sameFile = !s.com.PathName.isEmpty() &&
-                          QString::compare(QDir::cleanPath(chosen), QDir::cleanPath(s.com.PathName), Qt::CaseInsensitive) == 0;
+    const bool sameFile =
+        !s.com.PathName.isEmpty() &&
+        QString::compare(QDir::cleanPath(chosen), QDir::cleanPath(s.com.PathName), Qt::CaseInsensitive) == 0;
     if (sameFile && (s.aggregatedView() || s.sortedView())) {
         inform(s, s.aggregatedView() ? msg::kAggregatedSameName : msg::kSortedSameName);
         return {};
@@ -344,8 +380,7 @@ bool saveSheet(MainState& s, Sender sender) {
         if (chosen.isEmpty())
             return false;
     }
-    const bool keepBackup =
-        s.com.optionIs(2, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
+    const bool keepBackup = s.com.optionIs(2, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
     if (!writeBook(s, s.tempPathName, keepBackup))
         return false;
     // Files on removable drives never become the current book.
@@ -387,7 +422,9 @@ bool SaveMessage(MainState& s) {
 // New file
 
 bool FileNew1Execute(MainState& s) {
-    const QString balance = s.sheet.at(s.sheet.rowCount() - 1, Col::Zan);
+    // The final balance carries over; a sheet of only its title row has none.
+    const int last = s.sheet.rowCount() - 1;
+    const QString balance = last > 0 ? s.sheet.at(last, Col::Zan) : QString();
     if (SaveMessage(s))
         return false;
     s.sheetModified = false;
@@ -433,30 +470,28 @@ bool FileNew1Execute(MainState& s) {
 namespace {
 
 // Everything a load changes; a load that fails puts it all back.
-#define CASHBOOK_BOOK_FIELDS(X)                                                                                        \
-    X(sheet) X(totals) X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData) X(sheetModified)              \
-    X(sortView) X(aggregateView) X(com) X(noteIndex) X(SaveName) X(tempPathName) X(tempDir) X(oldVersion)              \
-    X(pxpInch) X(fileTitles) X(startMaxl) X(startRowCount) X(UndoListStart) X(caption) X(statusMax)                    \
-    X(insertModeText) X(secondToolBarVisible) X(historyCaptions) X(historyVisible) X(showMarkChecked)                  \
-    X(showSeirekiChecked) X(gengouBox) X(yearBox)
+// clang-format off
+#define CASHBOOK_BOOK_FIELDS(X)                                                                   \
+    X(sheet) X(totals) X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData)         \
+    X(sheetModified) X(sortView) X(aggregateView) X(com) X(noteIndex) X(SaveName) X(tempPathName) \
+    X(tempDir) X(oldVersion) X(pxpInch) X(fileTitles) X(startMaxl) X(startRowCount)              \
+    X(UndoListStart) X(caption) X(statusMax) X(insertModeText) X(secondToolBarVisible)           \
+    X(historyCaptions) X(historyVisible) X(showMarkChecked) X(showSeirekiChecked) X(gengouBox)   \
+    X(yearBox)
 
 struct BookSnapshot {
 #define CASHBOOK_DECLARE(field) decltype(MainState::field) field;
-    CASHBOOK_BOOK_FIELDS(CASHBOOK_DECLARE)
-#undef CASHBOOK_DECLARE
-
-    explicit BookSnapshot(const MainState& s)
-#define CASHBOOK_INIT(field) field(s.field),
-        : CASHBOOK_BOOK_FIELDS(CASHBOOK_INIT) unused(0) {}
-#undef CASHBOOK_INIT
-
-    void restore(MainState& s) const {
+#define CASHBOOK_TAKE(field) field = s.field;
 #define CASHBOOK_RESTORE(field) s.field = field;
-        CASHBOOK_BOOK_FIELDS(CASHBOOK_RESTORE)
+    CASHBOOK_BOOK_FIELDS(CASHBOOK_DECLARE)
+    void take(const MainState& s) { CASHBOOK_BOOK_FIELDS(CASHBOOK_TAKE) }
+    void restore(MainState& s) const { CASHBOOK_BOOK_FIELDS(CASHBOOK_RESTORE) }
+#undef CASHBOOK_DECLARE
+#undef CASHBOOK_TAKE
 #undef CASHBOOK_RESTORE
-    }
-    int unused;
 };
+#undef CASHBOOK_BOOK_FIELDS
+// clang-format on
 
 // What reading the lines found.
 struct LineScan {
@@ -634,7 +669,8 @@ bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
         inform(s, msg::brokenFile(s.SaveName));
         return false;
     }
-    const BookSnapshot before(s);
+    BookSnapshot before;
+    before.take(s);
     resetForLoad(s);
     const LineScan scan = readRows(s, read.lines, convertSample);
     if (scan.sibling) {
@@ -718,7 +754,11 @@ bool FileOpen1Execute(MainState& s, Sender sender) {
     }
     if (!QFileInfo::exists(s.tempPathName)) {
         inform(s, msg::fileMissing(s.SaveName));
-        return newSheetInstead(s);
+        if (newSheetInstead(s))
+            return true;
+        s.tempPathName = previousPath;
+        s.SaveName = previousName;
+        return false;
     }
     if (s.tempPathName.contains(QLatin1String("cs~")))
         inform(s, s.tempPathName.contains(QLatin1String("AutoBak")) ? msg::kAutoBackupShown : msg::kBackupShown);

@@ -121,17 +121,17 @@ struct MainState {
     // Enabled state of the commands that depend on the sheet, the cursor and the views; kept by
     // UpdateCommandState, read by the window when it redraws its menus and tool buttons.
     struct CommandEnabling {
-        bool undo = false;          // 元に戻す (Edit menu)
+        bool undo = false; // 元に戻す (Edit menu)
         bool cut = false;
         bool copy = false;
-        bool kamokuList = false;    // kamoku picker, column 2 only
-        bool tekiyouList = false;   // tekiyou picker, column 3 only
+        bool kamokuList = false;  // kamoku picker, column 2 only
+        bool tekiyouList = false; // tekiyou picker, column 3 only
         bool kamokuSort = false;
         bool ymdSort = false;
-        bool aggregations = false;  // KamokuSerch, TekiyouSerch, ymdSerch, TSerch, KamokuAll
-        bool searchReplace = false; // search and replace
-        bool zennenKurikosi = false; // 前年度繰越
-        bool monthTotals = false;    // 月の合計・累計
+        bool aggregations = false;     // KamokuSerch, TekiyouSerch, ymdSerch, TSerch, KamokuAll
+        bool searchReplace = false;    // search and replace
+        bool zennenKurikosi = false;   // 前年度繰越
+        bool monthTotals = false;      // 月の合計・累計
         bool zengetsuKurikosi = false; // 前月繰越
         bool undo3 = false;
         bool undo4 = false;
@@ -141,8 +141,8 @@ struct MainState {
     bool cellSelected = false; // a cell or block has been selected since the sheet was shown
 
     // --- file
-    QString nSamplePath;     // the installed sample books (era dates), converted on loading
-    QString tSamplePath;     //   when the display is Western
+    QString nSamplePath;       // the installed sample books (era dates), converted on loading
+    QString tSamplePath;       //   when the display is Western
     bool timerEnabled = false; // Timer1; stopped while a save runs
     bool insertMode = true;    // the grid's insert mode, shown after loading
 

@@ -9,23 +9,39 @@
 
 #include <cstdint>
 
-bool isCarryCode(const QString& code) { return code.mid(1, 2) == QLatin1String("KR"); }
+bool isCarryCode(const QString& code) {
+    return code.mid(1, 2) == QLatin1String("KR");
+}
 
-bool isOrdinaryCode(const QString& code) { return code.isEmpty() || code == RowCode::Ordinary; }
+bool isOrdinaryCode(const QString& code) {
+    return code.isEmpty() || code == RowCode::Ordinary;
+}
 
-bool isGrandTotalCode(const QString& code) { return code == RowCode::NGK; }
+bool isGrandTotalCode(const QString& code) {
+    return code == RowCode::NGK;
+}
 
-bool monthlyClosing(const MainState& s) { return s.com.optionIs(10, u'1'); }
+bool monthlyClosing(const MainState& s) {
+    return s.com.optionIs(10, u'1');
+}
 
 // Each cell quoted, inner quotes doubled: reads back exactly, whatever the cells hold.
 QString rowCommaText(const Sheet::Row& row) {
+    qsizetype size = 0;
+    for (const QString& cell : row)
+        size += cell.size() + 3;
     QString text;
+    text.reserve(size);
     for (std::size_t c = 0; c < row.size(); ++c) {
         if (c > 0)
             text += u',';
-        QString cell = row[c];
-        cell.replace(u'"', QLatin1String("\"\""));
-        text += u'"' + cell + u'"';
+        text += u'"';
+        for (const QChar ch : row[c]) {
+            if (ch == u'"')
+                text += u'"';
+            text += ch;
+        }
+        text += u'"';
     }
     return text;
 }
@@ -63,8 +79,8 @@ Sheet::Row rowFromCommaText(const QString& text) {
 void SetNoteCaption(MainState& s) {
     const NoteRecord& note = s.NoteRec[std::size_t(s.noteIndex)];
     const QString build = s.platform.is64BitBuild() ? QStringLiteral("64bit版・") : QStringLiteral("32bit版・");
-    s.caption = build + note.TitleName + QStringLiteral("（") + QDir::toNativeSeparators(s.tempPathName) +
-                QStringLiteral("）");
+    s.caption =
+        build + note.TitleName + QStringLiteral("（") + QDir::toNativeSeparators(s.tempPathName) + QStringLiteral("）");
 }
 
 namespace {

@@ -11,12 +11,12 @@ inline const QString NKR = QStringLiteral("NKR");   // carry-over from the previ
 inline const QString TKR = QStringLiteral("TKR");   // carry-over from the previous month
 inline const QString NKRX = QStringLiteral("NKRX"); // NKR on row 1 of sorted or aggregated data
 inline const QString TKRX = QStringLiteral("TKRX");
-inline const QString SK = QStringLiteral("SK");     // the user's subtotal
-inline const QString KSK = QStringLiteral("KSK");   // kamoku subtotal
-inline const QString TGK = QStringLiteral("TGK");   // month total
-inline const QString TRK = QStringLiteral("TRK");   // month cumulative total
-inline const QString NGK = QStringLiteral("NGK");   // grand total
-inline const QString HKR = QStringLiteral("HKR");   // carry row of a printed page, never in the sheet
+inline const QString SK = QStringLiteral("SK");   // the user's subtotal
+inline const QString KSK = QStringLiteral("KSK"); // kamoku subtotal
+inline const QString TGK = QStringLiteral("TGK"); // month total
+inline const QString TRK = QStringLiteral("TRK"); // month cumulative total
+inline const QString NGK = QStringLiteral("NGK"); // grand total
+inline const QString HKR = QStringLiteral("HKR"); // carry row of a printed page, never in the sheet
 } // namespace RowCode
 
 // A carry code has "KR" as its 2nd and 3rd characters: NKR, TKR, HKR and their "X" forms.

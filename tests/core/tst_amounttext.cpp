@@ -51,10 +51,14 @@ private slots:
     void commaCut_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cut");
-        QTest::newRow("separators") << "1,234,567" << "1234567";
-        QTest::newRow("leading blanks and tab") << " \t-1,200" << "-1200";
-        QTest::newRow("inner blank stays") << "1, 2" << "1 2";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("separators") << "1,234,567"
+                                    << "1234567";
+        QTest::newRow("leading blanks and tab") << " \t-1,200"
+                                                << "-1200";
+        QTest::newRow("inner blank stays") << "1, 2"
+                                           << "1 2";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void commaCut() {
         QFETCH(QString, text);

@@ -54,11 +54,15 @@ private slots:
         QTest::addColumn<QString>("lastCode");
         QTest::addColumn<QString>("noteName");
         QTest::addColumn<int>("index");
-        QTest::newRow("trailer names note 3") << "NGK" << "町内会" << 3;
-        QTest::newRow("unknown name selects note 0") << "NGK" << "どこにもない" << 0;
-        QTest::newRow("no name: first note in use") << "NGK" << "" << 2;
+        QTest::newRow("trailer names note 3") << "NGK"
+                                              << "町内会" << 3;
+        QTest::newRow("unknown name selects note 0") << "NGK"
+                                                     << "どこにもない" << 0;
+        QTest::newRow("no name: first note in use") << "NGK"
+                                                    << "" << 2;
         // Only the grand total row carries a note name; an entry's kamoku is not one.
-        QTest::newRow("ordinary last row") << " " << "町内会" << 2;
+        QTest::newRow("ordinary last row") << " "
+                                           << "町内会" << 2;
     }
     void findsTheNote() {
         QFETCH(QString, lastCode);
@@ -102,7 +106,8 @@ private slots:
             f.s.sheet.setColWidth(c, 0); // too narrow to centre anything
         f.s.NoteRec[0].tekiyouTxt = QStringLiteral("内容");
         DrawTitle(f.s, true);
-        const QStringList expected{"No", "年月日", "科目", "内容", "収入金額", "支出金額", "差引残高", "ｺｰﾄﾞ", "西暦符号"};
+        const QStringList expected{"No",       "年月日",   "科目", "内容",    "収入金額",
+                                   "支出金額", "差引残高", "ｺｰﾄﾞ", "西暦符号"};
         for (int c = 0; c < Col::Count; ++c)
             QCOMPARE(f.s.sheet.at(0, c), expected.at(c));
 
@@ -116,7 +121,8 @@ private slots:
 
         // Centred by leading blanks in a wide column.
         const QFontMetrics fm(f.s.sheet.font());
-        f.s.sheet.setColWidth(Col::Kamoku, fm.horizontalAdvance(QStringLiteral("勘定")) + 4 * fm.horizontalAdvance(u' '));
+        f.s.sheet.setColWidth(Col::Kamoku,
+                              fm.horizontalAdvance(QStringLiteral("勘定")) + 4 * fm.horizontalAdvance(u' '));
         DrawTitle(f.s, false);
         QCOMPARE(f.s.sheet.at(0, Col::Kamoku), QStringLiteral("  勘定"));
     }
@@ -144,8 +150,8 @@ private slots:
         f.s.sheet.setRowCount(120);
         MakeColum(f.s);
         const QFontMetrics fm(f.s.sheet.font());
-        const std::array<int, Col::Count> widths{fm.horizontalAdvance(QStringLiteral("5119")), 81, 82, 200, 84, 85, 86,
-                                                 codeWidth, seirekiWidth};
+        const std::array<int, Col::Count> widths{
+            fm.horizontalAdvance(QStringLiteral("5119")), 81, 82, 200, 84, 85, 86, codeWidth, seirekiWidth};
         for (int col = 0; col < Col::Count; ++col)
             QCOMPARE(f.s.sheet.colWidth(col), widths[std::size_t(col)]);
         for (int col = 0; col <= Col::Zan; ++col)
@@ -169,7 +175,7 @@ private slots:
         QTest::newRow("meiryo at 96") << "メイリオ" << 96 << 2;
         QTest::newRow("other at 96") << "IPAGothic" << 96 << 5;
         QTest::newRow("other at 144") << "IPAGothic" << 144 << 7; // 5 * 1.5, truncated
-        QTest::newRow("meiryo at 120") << "メイリオ" << 120 << 2;  // 2.5 truncated
+        QTest::newRow("meiryo at 120") << "メイリオ" << 120 << 2; // 2.5 truncated
     }
     void rowHeight() {
         QFETCH(QString, family);
@@ -206,14 +212,14 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("fresh yearly book in column 2")
             << false << int(SortView::Undo3) << int(AggregateView::Undo4) << QChar(u'0') << 2 << "00101111100000";
-        QTest::newRow("monthly, column 3") << false << int(SortView::Undo3) << int(AggregateView::Undo4) << QChar(u'1')
-                                           << 3 << "00011111011000";
-        QTest::newRow("sorted with undo") << true << int(SortView::KamokuSort) << int(AggregateView::Undo4)
-                                          << QChar(u'0') << 1 << "10000011100101";
-        QTest::newRow("aggregated with undo") << true << int(SortView::Undo3) << int(AggregateView::KamokuAll)
-                                              << QChar(u'0') << 4 << "10000000100011";
-        QTest::newRow("sorted by date, no undo") << false << int(SortView::ymdSort) << int(AggregateView::Undo4)
-                                                 << QChar(u'0') << 1 << "00000011100000";
+        QTest::newRow("monthly, column 3")
+            << false << int(SortView::Undo3) << int(AggregateView::Undo4) << QChar(u'1') << 3 << "00011111011000";
+        QTest::newRow("sorted with undo")
+            << true << int(SortView::KamokuSort) << int(AggregateView::Undo4) << QChar(u'0') << 1 << "10000011100101";
+        QTest::newRow("aggregated with undo")
+            << true << int(SortView::Undo3) << int(AggregateView::KamokuAll) << QChar(u'0') << 4 << "10000000100011";
+        QTest::newRow("sorted by date, no undo")
+            << false << int(SortView::ymdSort) << int(AggregateView::Undo4) << QChar(u'0') << 1 << "00000011100000";
     }
     void commandState() {
         QFETCH(bool, undoList);
@@ -231,9 +237,10 @@ private slots:
         f.s.kno = kno;
         UpdateCommandState(f.s);
         const MainState::CommandEnabling& e = f.s.commands;
-        const bool got[] = {e.undo,           e.cut,         e.kamokuList,       e.tekiyouList, e.kamokuSort,
-                            e.ymdSort,        e.aggregations, e.searchReplace,   e.zennenKurikosi,
-                            e.monthTotals,    e.zengetsuKurikosi, e.undo3,        e.undo4,       e.undoButton};
+        const bool got[] = {e.undo,           e.cut,         e.kamokuList,       e.tekiyouList,
+                            e.kamokuSort,     e.ymdSort,     e.aggregations,     e.searchReplace,
+                            e.zennenKurikosi, e.monthTotals, e.zengetsuKurikosi, e.undo3,
+                            e.undo4,          e.undoButton};
         QString bits;
         for (bool b : got)
             bits += b ? u'1' : u'0';
@@ -255,13 +262,27 @@ private slots:
         QTest::addColumn<QString>("tekiyou");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("repaired");
-        QTest::newRow("yearly plain") << QChar(u'0') << false << "前年度繰越" << " " << "NKR";
-        QTest::newRow("yearly sorted") << QChar(u'0') << true << "前年度繰越" << "SK" << "NKRX";
-        QTest::newRow("yearly already NKR") << QChar(u'0') << true << "前年度繰越" << "NKR" << "NKR";
-        QTest::newRow("monthly from NKR") << QChar(u'1') << false << "前月繰越" << "NKR" << "TKR";
-        QTest::newRow("monthly sorted") << QChar(u'1') << true << "前月繰越" << "" << "TKRX";
-        QTest::newRow("monthly keeps TKRX") << QChar(u'1') << false << "前月繰越" << "TKRX" << "TKRX";
-        QTest::newRow("empty text untouched") << QChar(u'0') << false << "" << " " << " ";
+        QTest::newRow("yearly plain") << QChar(u'0') << false << "前年度繰越"
+                                      << " "
+                                      << "NKR";
+        QTest::newRow("yearly sorted") << QChar(u'0') << true << "前年度繰越"
+                                       << "SK"
+                                       << "NKRX";
+        QTest::newRow("yearly already NKR") << QChar(u'0') << true << "前年度繰越"
+                                            << "NKR"
+                                            << "NKR";
+        QTest::newRow("monthly from NKR") << QChar(u'1') << false << "前月繰越"
+                                          << "NKR"
+                                          << "TKR";
+        QTest::newRow("monthly sorted") << QChar(u'1') << true << "前月繰越"
+                                        << ""
+                                        << "TKRX";
+        QTest::newRow("monthly keeps TKRX") << QChar(u'1') << false << "前月繰越"
+                                            << "TKRX"
+                                            << "TKRX";
+        QTest::newRow("empty text untouched") << QChar(u'0') << false << ""
+                                              << " "
+                                              << " ";
     }
     void repairsRowOne() {
         QFETCH(QChar, closing);
