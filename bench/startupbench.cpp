@@ -62,7 +62,8 @@ public:
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             m_paintedNs = nowNs();
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // exit() rather than quit(): quitting would close the window and ask its questions.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }
