@@ -1,12 +1,13 @@
 #include "app/form1.h"
 
 #include "app/menutable.h"
-#include "app/sheettablemodel.h"
 #include "app/toolicons.h"
 #include "core/bookfile.h"
 #include "core/closing.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
+#include "grid/sheettablemodel.h"
+#include "grid/textgrid.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -66,6 +66,7 @@ TForm1::TForm1(Prompter& prompter, Platform& platform, const Clock& clock, const
     });
 
     FormCreate(m_state, argument, font());
+    applyGridModes();
     // The timer also has to run after a failed start: its first tick closes the window.
     Timer1->start();
     redraw();
@@ -232,14 +233,18 @@ void TForm1::buildGrids() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    ExtGrid1 = new QTableView(central);
+    ExtGrid1 = new TExtGrid(central);
     ExtGrid1->setObjectName(QStringLiteral("ExtGrid1"));
-    m_sheetModel = new SheetTableModel(m_state.sheet, this);
-    ExtGrid1->setModel(m_sheetModel);
-    ExtGrid1->verticalHeader()->hide();
-    ExtGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    ExtGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    ExtGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ExtGrid1->setPlatform(&m_state.platform);
+    m_sheetModel = new SheetTableModel(&m_state.sheet, Col::Count, 1, 1, this);
+    ExtGrid1->setSheetModel(m_sheetModel);
+    // Per-column input rules of the sheet, from column 1.
+    ExtGrid1->setColLenList(QStringLiteral("10,10,32,11,11,11,4,11"));
+    ExtGrid1->setColNumList(QStringLiteral("0,0,0,1,1,1,0,0"));
+    ExtGrid1->setColMinusList(QStringLiteral("0,0,0,1,1,1,0,0"));
+    ExtGrid1->setColCommaList(QStringLiteral("0,0,0,1,1,1,0,0"));
+    ExtGrid1->setColDotList(QStringLiteral("0,0,0,0,0,0,0,0"));
+    ExtGrid1->setColShowZero(QStringLiteral("0,0,0,0,0,0,0,0"));
     ExtGrid1->setMouseTracking(true);
     ExtGrid1->installEventFilter(this);
     ExtGrid1->viewport()->installEventFilter(this);
@@ -248,14 +253,16 @@ void TForm1::buildGrids() {
             [this](const QPoint& pos) { PopupMenu1->popup(ExtGrid1->viewport()->mapToGlobal(pos)); });
     layout->addWidget(ExtGrid1, 1);
 
+    // The totals bar: two rows of seven cells, display only; row 1 holds the grand totals.
     m_totalsBar.setRowCount(2);
-    ExtGrid2 = new QTableView(central);
+    ExtGrid2 = new TExtGrid(central);
     ExtGrid2->setObjectName(QStringLiteral("ExtGrid2"));
-    m_totalsModel = new SheetTableModel(m_totalsBar, this);
-    m_totalsModel->setTitleRowAsHeader(false);
-    ExtGrid2->setModel(m_totalsModel);
-    ExtGrid2->horizontalHeader()->hide();
-    ExtGrid2->verticalHeader()->hide();
+    m_totalsModel = new SheetTableModel(&m_totalsBar, 7, 0, 0, this);
+    ExtGrid2->setSheetModel(m_totalsModel);
+    ExtGrid2->setColLenList(QStringLiteral("10,10,32,11,11,11"));
+    ExtGrid2->setColNumList(QStringLiteral("0,0,1,1,1,1"));
+    ExtGrid2->setColMinusList(QStringLiteral("0,0,0,1,1,1"));
+    ExtGrid2->setColCommaList(QStringLiteral("0,0,0,1,1,1"));
     ExtGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ExtGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ExtGrid2->setFixedHeight(kTotalsHeight);
@@ -263,7 +270,7 @@ void TForm1::buildGrids() {
     QFont totalsFont = ExtGrid2->font();
     totalsFont.setPixelSize(15);
     ExtGrid2->setFont(totalsFont);
-    ExtGrid2->verticalHeader()->setDefaultSectionSize((kTotalsHeight - 4) / 2);
+    ExtGrid2->setDefaultRowHeight((kTotalsHeight - 4) / 2);
     layout->addWidget(ExtGrid2);
     setCentralWidget(central);
 }
@@ -329,7 +336,10 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!m_state.instError)
         ShowOldNames(m_state);
     applyFonts();
+    applyGridModes();
+    applyColumns();
     redraw();
+    ExtGrid1->setTopRow(m_state.topRow);
     // Without a window manager the window may never be reported active: activate it anyway.
     QTimer::singleShot(0, this, [this] {
         if (!m_activated)
@@ -356,9 +366,8 @@ void TForm1::activate() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    const int top = ExtGrid1->rowAt(0);
     const WindowPlacement placement{frameGeometry(), isMaximized()};
-    if (FormCloseQuery(m_state, placement, top < 0 ? 1 : top + 1)) {
+    if (FormCloseQuery(m_state, placement, std::max(1, ExtGrid1->TopRow()))) {
         Timer1->stop();
         event->accept();
     } else {
@@ -393,27 +402,26 @@ void TForm1::applyFonts() {
         setFont(m_state.sheet.font());
 }
 
+void TForm1::applyGridModes() {
+    ExtGrid1->setPerInch(m_state.screenPpi);
+    ExtGrid2->setPerInch(m_state.screenPpi);
+    ExtGrid1->setColumnMode(m_state.extendedEditing ? TColumnMode::stExtGrid : TColumnMode::stStringGrid);
+    ExtGrid1->setCellAllSelect(m_state.wholeCellSelect);
+}
+
 void TForm1::applyColumns() {
-    for (int c = 0; c < Col::Count; ++c) {
-        const int w = m_state.sheet.colWidth(c);
-        ExtGrid1->setColumnHidden(c, w < 0);
-        if (w >= 0)
-            ExtGrid1->setColumnWidth(c, w);
-    }
-    for (int c = 0; c < Col::Count; ++c) {
-        const int w = c < 7 ? m_state.totals.colWidth(c) : -1;
-        ExtGrid2->setColumnHidden(c, w < 0);
-        if (w >= 0)
-            ExtGrid2->setColumnWidth(c, w);
-    }
+    for (int c = 0; c < Col::Count; ++c)
+        ExtGrid1->setColWidths(c, m_state.sheet.colWidth(c));
+    for (int c = 0; c < 7; ++c)
+        ExtGrid2->setColWidths(c, m_state.totals.colWidth(c));
     if (m_state.sheet.rowHeight() > 0)
-        ExtGrid1->verticalHeader()->setDefaultSectionSize(m_state.sheet.rowHeight());
+        ExtGrid1->setDefaultRowHeight(m_state.sheet.rowHeight());
 }
 
 void TForm1::redraw() {
     const MainState& s = m_state;
     setWindowTitle(s.caption.isEmpty() ? QStringLiteral("現金出納帳") : s.caption);
-    m_sheetModel->reload();
+    m_sheetModel->resetSheet();
 
     // The totals bar: the titles of the amount columns over the book's totals.
     for (int c = Col::Inkin; c <= Col::Zan; ++c) {
@@ -421,7 +429,7 @@ void TForm1::redraw() {
         m_totalsBar.set(1, c, s.totals.rowCount() > 0 ? s.totals.at(0, c) : QString());
     }
     m_totalsBar.set(1, Col::Tekiyou, QStringLiteral("合   計"));
-    m_totalsModel->reload();
+    m_totalsModel->resetSheet();
 
     MaxText->setText(s.statusMax.isEmpty() ? QStringLiteral("Max") : s.statusMax.trimmed());
     InsertText->setText(s.insertModeText.isEmpty() ? QStringLiteral(" 挿入") : s.insertModeText);

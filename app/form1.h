@@ -14,10 +14,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTableView;
 class QTimer;
 class QToolBar;
 class SheetTableModel;
+class TExtGrid;
 
 // The main window: the sheet, the totals bar, the tool bars, the menus and the status texts.
 // It forwards every command to the state object and redraws itself from it; it decides nothing.
@@ -62,6 +62,7 @@ private:
     void registerHandlers();
     void activate();
     void applyFonts();
+    void applyGridModes();
     void applyColumns();
     void redrawChecks();
     void redrawEnabling();
@@ -84,8 +85,8 @@ private:
     QLabel* PageText = nullptr;
     QLabel* MaxText = nullptr;
     QLabel* KamokuText = nullptr;
-    QTableView* ExtGrid1 = nullptr;
-    QTableView* ExtGrid2 = nullptr;
+    TExtGrid* ExtGrid1 = nullptr;
+    TExtGrid* ExtGrid2 = nullptr;
     SheetTableModel* m_sheetModel = nullptr;
     SheetTableModel* m_totalsModel = nullptr;
     Sheet m_totalsBar;

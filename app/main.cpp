@@ -2,12 +2,16 @@
 #include "app/appfonts.h"
 #include "app/form1.h"
 #include "core/clock.h"
+#include "core/convert.h"
 #include "core/platform.h"
 #include "dialogs/msgdlg.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // `--convert-to csv FILE` runs without a window, before any application object exists.
+    if (isConvertCommand(argc, argv))
+        return convertMain(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cashbook"));
     setUpFonts(app);

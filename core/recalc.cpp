@@ -101,12 +101,12 @@ bool isCarryCode(const QString& code) {
 class Amounts {
 public:
     Amounts(MainState& s, bool keep) : m_s(s) {
-        if (keep)
-            m_known.assign(std::size_t(s.sheet.rowCount()), 0);
-        if (keep) {
-            m_in.resize(m_known.size());
-            m_out.resize(m_known.size());
-        }
+        if (!keep)
+            return;
+        const auto rows = std::size_t(s.sheet.rowCount());
+        m_known.assign(rows, 0);
+        m_in.resize(rows);
+        m_out.resize(rows);
     }
     int32_t in(int row) { return known(row) ? m_in[std::size_t(row)] : amountAt(m_s, row, Col::Inkin); }
     int32_t out(int row) { return known(row) ? m_out[std::size_t(row)] : amountAt(m_s, row, Col::Outkin); }
@@ -423,7 +423,6 @@ bool openingBalanceIgnored(const MainState& s) {
            s.aggregateView == AggregateView::ymdSerch;
 }
 
-// Walks the rows from `from` down. Returns false when a row could not be calculated.
 // Each cell's text lives in its own block of memory, so a walk over a large book waits mostly for
 // memory; asking for the texts of a row a few rows ahead lets those waits overlap.
 constexpr int kPrefetchAhead = 8;
@@ -440,6 +439,7 @@ void prefetchRow(const MainState& s, int r) {
 #endif
 }
 
+// Walks the rows from `from` down. Returns false when a row could not be calculated.
 bool walkRows(MainState& s, Run& run, int from) {
     // Kamoku subtotal rows move the rows below them, so that run keeps no amounts.
     Amounts a(s, !run.kamoku);

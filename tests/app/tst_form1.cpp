@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "core/codec.h"
 #include "core/settingsfile.h"
+#include "grid/textgrid.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/scriptedprompter.h"
 #include "tests/support/testregistry.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -75,7 +75,7 @@ struct Program {
     }
 
     MainState& s() { return form->state(); }
-    QTableView* sheet() { return form->findChild<QTableView*>(QStringLiteral("ExtGrid1")); }
+    TExtGrid* sheet() { return form->findChild<TExtGrid*>(QStringLiteral("ExtGrid1")); }
     QAction* action(const char* name) { return form->action(QString::fromLatin1(name)); }
     QString autoBak() const { return tmp.filePath(QStringLiteral("data/CashBox/AutoBak/会計.cs~")); }
     void ticks(int n) {
@@ -100,11 +100,11 @@ private slots:
     void startsWithTheLastBook() {
         Program p;
         QCOMPARE(p.form->windowTitle(), QStringLiteral("64bit版・現金出納帳（") + p.book + QStringLiteral("）"));
-        QCOMPARE(p.sheet()->model()->index(1, Col::Tekiyou).data().toString(), QStringLiteral("スーパー"));
+        QCOMPARE(p.sheet()->cell(2, Col::Tekiyou), QStringLiteral("スーパー"));
         QCOMPARE(p.form->findChild<QLabel*>(QStringLiteral("MaxText"))->text(), QStringLiteral("Max:3"));
-        auto* totals = p.form->findChild<QTableView*>(QStringLiteral("ExtGrid2"));
-        QCOMPARE(totals->model()->index(1, Col::Outkin).data().toString(), QStringLiteral("1,200"));
-        QCOMPARE(totals->model()->index(1, Col::Zan).data().toString(), QStringLiteral("8,800"));
+        auto* totals = p.form->findChild<TExtGrid*>(QStringLiteral("ExtGrid2"));
+        QCOMPARE(totals->cell(1, Col::Outkin), QStringLiteral("1,200"));
+        QCOMPARE(totals->cell(1, Col::Zan), QStringLiteral("8,800"));
         QVERIFY(!totals->isEnabled());
         QVERIFY(p.form->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisible());
         QVERIFY(!p.form->findChild<QToolBar*>(QStringLiteral("ToolBar2"))->isVisible());

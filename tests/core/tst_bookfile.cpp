@@ -214,7 +214,7 @@ private slots:
                                 "1,2024.04.01,,前月繰越,,,50000,TKR,20240401,",
                                 "2,2024.04.03,会費,\"4月分,5月分\",3000,,53000, ,20240403,",
                                 "3,2024.04.10,食費,ｽｰﾊﾟｰ,,-500,53500, ,20240410,",
-                                "4,,,メモだけの行,,,53500, ,,",
+                                "4,,,メモだけの行,,,, ,,",
                                 "5,2024.04.30,,*** 月次計   ***,3000,-500,53500,TGK,20240430,",
                                 "3.33,120,町内会,***** 合   計 *****,3000,-500,53500,NGK,,"};
         const QString first = b.put(QStringLiteral("town.csv"), bytesOf(lines));
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(b.openByDialog(file));
         QCOMPARE(b.prompter.texts(), QStringList{kAmountText});
         QCOMPARE(b.s.sheet.at(2, Col::Outkin), QString());
-        QCOMPARE(b.s.sheet.at(2, Col::Zan), QStringLiteral("8,800"));
+        QCOMPARE(b.s.sheet.at(2, Col::Zan), QString()); // recalculated: the row has no amount left
         QCOMPARE(b.s.com.PathName, file);
         // A book with a broken amount must not become its own day backup.
         QVERIFY(!QFile::exists(b.path(QStringLiteral("amount.old"))));
@@ -432,7 +432,7 @@ private slots:
                                          << "NKR| |NGK"
                                          << "1"
                                          << "0" << false << false << "2.00";
-        QTest::newRow("last line is an entry") << QStringList{kTitleLine, kRow1, kRow2} << "NKR| "
+        QTest::newRow("last line is an entry") << QStringList{kTitleLine, kRow1, kRow2} << "NKR| |NGK"
                                                << "1"
                                                << "0" << false << false << "";
     }

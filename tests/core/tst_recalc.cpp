@@ -1,5 +1,6 @@
 #include "core/recalc.h"
 #include "core/recalcmessages.h"
+#include "core/rows.h"
 #include "tests/core/sheetfixture.h"
 #include "tests/support/testregistry.h"
 
@@ -167,6 +168,20 @@ private slots:
         QCOMPARE(texts.at(4), QStringLiteral("*** 小計 ***"));
         QCOMPARE(b.allFigures(), (QStringList{"100||", "|30|", "100|30|", "50||", "50||", "150|30|"}));
         QCOMPARE(b.s.sheet.at(6, Col::No), QStringLiteral("6"));
+    }
+
+    void insertSheetRowMovesAndRenumbers() {
+        Book b({"||a|1", "||b|2", "||NGK||||NGK"});
+        QVERIFY(insertSheetRow(b.s, 2));
+        QCOMPARE(b.s.maxl, 4);
+        QCOMPARE(b.s.sheet.rowCount(), 5);
+        QStringList rows;
+        for (int r = 1; r <= b.s.maxl; ++r)
+            rows << QStringList(b.s.sheet.row(r).begin(), b.s.sheet.row(r).end()).join(u'|');
+        QCOMPARE(rows, (QStringList{"1|||a|1||||", "2||||||| |", "3|||b|2||||", "4|||NGK||||NGK|"}));
+        QVERIFY(!insertSheetRow(b.s, 0)); // the title row stays first
+        QVERIFY(!insertSheetRow(b.s, 5));
+        QCOMPARE(b.s.maxl, 4);
     }
 
     void kamokuModeStopsWhenTheSheetIsFull() {

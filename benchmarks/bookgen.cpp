@@ -1,4 +1,4 @@
-#include "bench/bookgen.h"
+#include "benchmarks/bookgen.h"
 
 #include <QDate>
 

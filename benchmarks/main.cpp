@@ -1,12 +1,16 @@
 // Times loading, saving and recalculating generated books and prints the medians.
-#include "bench/bookgen.h"
+#include "benchmarks/bookgen.h"
+#include "core/bookfile.h"
+#include "core/codec.h"
 #include "core/mainstate.h"
 #include "core/platform.h"
 #include "core/prompter.h"
 #include "core/recalc.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <sys/resource.h>
@@ -74,29 +78,34 @@ QString show(const QString& name, const Figure& f) {
     return QStringLiteral("  %1 %2 ms (processor %3 ms)\n").arg(name, -34).arg(f.wall, 7, 'f', 3).arg(f.cpu, 0, 'f', 3);
 }
 
-// Fills the sheet the way loading does: the cells of every line, maxl the last row.
-void fillSheet(MainState& s, const QStringList& lines) {
-    s.sheet.setRowCount(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const QStringList cells = lines.at(r).split(u',');
-        for (int c = 0; c < Col::Count && c < cells.size(); ++c)
-            s.sheet.set(r, c, cells.at(c));
-    }
-    s.maxl = int(lines.size()) - 1;
-    for (int c = 0; c < 3; ++c)
-        s.sheet.set(s.maxl, c, QString());
-    s.useGoukei = true;
-    s.lno = 1;
-}
-
-void benchBook(QTextStream& out, int rows, int runs) {
+void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
     QuietPrompter prompter;
     SystemPlatform platform;
     FixedClock clock(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
     MainState s(prompter, platform, clock);
-    const QStringList lines = generateBook(rows);
-    fillSheet(s, lines);
-    NoteKeisan(s, Sender::None, false, false);
+    s.dataRootDir = folder;
+    s.com.DataDir = folder;
+    s.com.setOption(2, u'0'); // no ".cs~" copy: the figure is the save itself
+    const QString path = QDir(folder).filePath(QStringLiteral("book%1.csv").arg(rows));
+    if (!codec::writeLines(path, generateBook(rows)).ok())
+        qFatal("cannot write the generated book");
+
+    // Loading as start-up does: by name, no dialog.
+    const Figure load = measure(
+        runs,
+        [&] {
+            s.start = true;
+            s.com.PathName = path;
+            s.tempDir = folder;
+        },
+        [&] { FileOpen1Execute(s, Sender::FileOpen1); });
+    s.start = false;
+    s.lno = 1;
+
+    const Figure save = measure(
+        runs, [] {}, [&] { FileSave1Execute(s, Sender::MainWindow); });
+    if (s.SaveError)
+        qFatal("the generated book was not saved");
 
     const Figure full = measure(
         runs, [] {}, [&] { NoteKeisan(s, Sender::None, false, false); });
@@ -118,6 +127,8 @@ void benchBook(QTextStream& out, int rows, int runs) {
     s.lno = 1;
 
     out << QStringLiteral("%1 rows (medians of %2 runs)\n").arg(rows).arg(runs);
+    out << show(QStringLiteral("load (decode, split, cells, recalc)"), load);
+    out << show(QStringLiteral("save (recalc, encode, write)"), save);
     out << show(QStringLiteral("full recalculation"), full);
     out << show(QStringLiteral("partial recalculation, row 10"), partial);
     out.flush();
@@ -131,8 +142,11 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     // The number of timed runs of each figure; the median is printed.
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 31;
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("no temporary folder");
     for (int rows : {1000, 9999})
-        benchBook(out, rows, runs);
+        benchBook(out, folder.path(), rows, runs);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     out << QStringLiteral("peak memory %1 MB\n").arg(double(usage.ru_maxrss) / 1024.0, 0, 'f', 1);

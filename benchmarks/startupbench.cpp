@@ -4,7 +4,7 @@
 // the moment it was launched.
 #include "app/appfonts.h"
 #include "app/form1.h"
-#include "bench/bookgen.h"
+#include "benchmarks/bookgen.h"
 #include "core/codec.h"
 #include "core/platform.h"
 #include "core/settingsfile.h"

@@ -1,0 +1,188 @@
+#include "core/convert.h"
+
+#include "core/amounttext.h"
+#include "core/bookfile.h"
+#include "core/clock.h"
+#include "core/codec.h"
+#include "core/convertmessages.h"
+#include "core/csvline.h"
+#include "core/mainstate.h"
+#include "core/platform.h"
+#include "core/prompter.h"
+#include "core/recalc.h"
+#include "core/settingsfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+// Answers every question with its default button and writes every text to standard error, so a
+// conversion runs unattended and still says what the program would have said.
+class ConvertPrompter : public Prompter {
+public:
+    ConvertPrompter(QTextStream& err, QString target) : m_err(err), m_target(std::move(target)) {}
+
+    int ShowMsgDlg(const QString& text, MsgType, int, MsgDefault defaultButton) override {
+        m_err << QString(text).replace(u'\r', u'\n') << '\n';
+        m_err.flush();
+        switch (defaultButton) {
+        case MsgDefault::Yes:
+            return ModalResult::mrYes;
+        case MsgDefault::No:
+            return ModalResult::mrNo;
+        case MsgDefault::Cancel:
+            return ModalResult::mrCancel;
+        case MsgDefault::OK:
+            break;
+        }
+        return ModalResult::mrOk;
+    }
+    // The book is loaded by name, never through the dialog; saving is told where to write.
+    QString openFileDialog(const FileDialogRequest&) override { return {}; }
+    QString saveFileDialog(const FileDialogRequest&) override { return m_target; }
+
+private:
+    QTextStream& m_err;
+    QString m_target;
+};
+
+struct Options {
+    QString format;
+    QString file;
+    QString outDir;
+};
+
+// "--convert-to FORMAT FILE [--outdir DIR]", the options in any order.
+bool parseArgs(const QStringList& args, Options& o) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--convert-to") && i + 1 < args.size()) {
+            o.format = args.at(++i);
+        } else if (a == QLatin1String("--outdir") && i + 1 < args.size()) {
+            o.outDir = args.at(++i);
+        } else if (a.startsWith(QLatin1String("--")) || !o.file.isEmpty()) {
+            return false;
+        } else {
+            o.file = a;
+        }
+    }
+    return !o.format.isEmpty() && !o.file.isEmpty();
+}
+
+// The user's settings, read but never written: a conversion leaves the installation as it was.
+void readSettings(MainState& s) {
+    const QFont font = QGuiApplication::font();
+    s.dataRootDir = s.platform.dataRootDir();
+    s.com = DefaultComRec(s.dataRootDir, font);
+    s.NoteRec = DefaultNoteTable(s.dataRootDir);
+    const codec::ReadResult com = codec::readLines(CashComPath(s.dataRootDir));
+    if (com.ok() && !com.lines.isEmpty())
+        ParseCashCom(s.com, com.lines, font);
+    const codec::ReadResult notes = codec::readLines(NoteComPath(s.dataRootDir));
+    if (notes.ok() && !notes.lines.isEmpty())
+        ParseNoteCom(s.NoteRec, notes.lines);
+}
+
+// Loading reports an amount that is not a number and goes on with the cell emptied; written
+// back, the amount would be lost. Returns the 1-based line of the first such amount, or 0.
+int firstBadAmountLine(const QString& path) {
+    const codec::ReadResult read = codec::readLines(path);
+    if (!read.ok())
+        return 0; // loading itself refuses the file
+    QStringList fields;
+    for (qsizetype i = 1; i < read.lines.size(); ++i) {
+        fields.clear();
+        SplitCsvLine(read.lines.at(i), fields);
+        for (int c = Col::Inkin; c <= Col::Zan && c < fields.size(); ++c) {
+            bool err = false;
+            ShowNumGrid(fields.at(c), true, &err);
+            if (err)
+                return int(i) + 1;
+        }
+    }
+    return 0;
+}
+
+// Loads, recalculates and writes one book; returns the exit status.
+int convertBook(const QString& source, const QString& target, QTextStream& err) {
+    const QString shown = QDir::toNativeSeparators(source);
+    if (const int line = firstBadAmountLine(source)) {
+        err << QString::fromLatin1(convertmsg::BadAmount).arg(shown).arg(line) << '\n';
+        return 1;
+    }
+    ConvertPrompter prompter(err, target);
+    SystemPlatform platform;
+    Clock clock;
+    MainState s(prompter, platform, clock);
+    readSettings(s);
+
+    // Opened by name, as start-up opens the last book.
+    s.start = true;
+    s.com.PathName = source;
+    s.com.DataDir = QFileInfo(source).path();
+    s.tempDir = s.com.DataDir;
+    if (!FileOpen1Execute(s, Sender::FileOpen1)) {
+        err << QString::fromLatin1(convertmsg::LoadFailed).arg(shown) << '\n';
+        return 1;
+    }
+    s.start = false;
+    s.lno = 1;
+    if (NoteKeisan(s, Sender::None, false, false)) {
+        err << QString::fromLatin1(convertmsg::RecalcFailed).arg(shown) << '\n';
+        return 1;
+    }
+    FileSave1Execute(s, Sender::FileSaveAs1);
+    if (s.SaveError) {
+        err << QString::fromLatin1(convertmsg::SaveFailed).arg(QDir::toNativeSeparators(target)) << '\n';
+        return 1;
+    }
+    err << QString::fromLatin1(convertmsg::Written).arg(QDir::toNativeSeparators(target)) << '\n';
+    return 0;
+}
+
+} // namespace
+
+bool isConvertCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QByteArrayView(argv[i]) == "--convert-to")
+            return true;
+    return false;
+}
+
+int runConvert(const QStringList& args, QTextStream& err) {
+    Options o;
+    if (!parseArgs(args, o)) {
+        err << convertmsg::Usage << '\n';
+        return 2;
+    }
+    if (o.format.compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0) {
+        err << QString::fromLatin1(convertmsg::UnknownFormat).arg(o.format) << '\n';
+        return 2;
+    }
+    const QFileInfo source(o.file);
+    if (!source.isFile()) {
+        err << QString::fromLatin1(convertmsg::NoFile).arg(QDir::toNativeSeparators(o.file)) << '\n';
+        return 1;
+    }
+    const QString outDir = QDir(o.outDir.isEmpty() ? QDir::currentPath() : o.outDir).absolutePath();
+    if (!QDir().mkpath(outDir)) {
+        err << QString::fromLatin1(convertmsg::NoOutDir).arg(QDir::toNativeSeparators(outDir)) << '\n';
+        return 1;
+    }
+    const int status = convertBook(source.absoluteFilePath(), QDir(outDir).filePath(source.fileName()), err);
+    err.flush();
+    return status;
+}
+
+int convertMain(int argc, char** argv) {
+    // No window is shown; the offscreen platform still measures the title texts as the sheet does.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    return runConvert(args, err);
+}

@@ -1,0 +1,133 @@
+#include "core/codec.h"
+#include "core/convert.h"
+#include "tests/support/testregistry.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+const QString kTitles = QStringLiteral("No,年月日,科目,摘  要,収入金額,支出金額,差引残高,ｺｰﾄﾞ,西暦符号,");
+
+} // namespace
+
+// The headless conversion, run the way the command line runs it, on book files in a scratch folder.
+class TestConvert : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_in, m_out;
+
+    // Runs the conversion of lines written as in.csv; returns the exit status and the error text.
+    int convert(const QStringList& lines, QString* errText = nullptr) {
+        const QString path = QDir(m_in).filePath(QStringLiteral("in.csv"));
+        if (!codec::writeLines(path, lines).ok())
+            qFatal("cannot write the fixture");
+        return run({"--convert-to", "csv", path, "--outdir", m_out}, errText);
+    }
+    static int run(const QStringList& args, QString* errText = nullptr) {
+        QString text;
+        QTextStream err(&text);
+        const int status = runConvert(args, err);
+        err.flush();
+        if (errText)
+            *errText = text;
+        return status;
+    }
+    QStringList written() const { return codec::readLines(QDir(m_out).filePath(QStringLiteral("in.csv"))).lines; }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        // No settings of the machine's user take part.
+        qputenv("CASHBOOK_DATA_DIR", m_dir.filePath(QStringLiteral("data")).toUtf8());
+    }
+    void init() {
+        m_in = m_dir.filePath(QStringLiteral("in"));
+        m_out = m_dir.filePath(QStringLiteral("out"));
+        QDir(m_in).removeRecursively();
+        QDir(m_out).removeRecursively();
+        QVERIFY(QDir().mkpath(m_in));
+    }
+
+    void correctsWrongFigures() {
+        QString err;
+        QCOMPARE(convert({kTitles, "1,06.04.01,,前年度繰越,,,10000,NKR,20240401,",
+                          "2,06.05.01,食費,スーパー,,1200,9999, ,20240501,", "3,06.05.02,会費,5月分,500,,1, ,20240502,",
+                          "3.33,96,現金出納帳,***** 合   計 *****,,7,7,NGK,,"},
+                         &err),
+                 0);
+        const QStringList out = written();
+        QCOMPARE(out.size(), 5);
+        QCOMPARE(out.mid(1, 3), (QStringList{"1,06.04.01,,前年度繰越,,,10000,NKR,20240401,",
+                                             "2,06.05.01,食費,スーパー,,1200,8800, ,20240501,",
+                                             "3,06.05.02,会費,5月分,500,,9300, ,20240502,"}));
+        QVERIFY2(out.at(4).endsWith(",現金出納帳,***** 合   計 *****,500,1200,9300,NGK,,"), qPrintable(out.at(4)));
+        QVERIFY(err.contains(QStringLiteral("written")));
+    }
+
+    void writesTheMissingGrandTotalRow() {
+        QCOMPARE(convert({kTitles, "1,06.04.01,,前年度繰越,,,10000,NKR,20240401,",
+                          "2,06.05.01,食費,スーパー,,1200,8800, ,20240501,"}),
+                 0);
+        const QStringList out = written();
+        QCOMPARE(out.size(), 4);
+        QVERIFY2(out.at(3).startsWith(QStringLiteral("3.33,")), qPrintable(out.at(3)));
+        QVERIFY2(out.at(3).endsWith(",現金出納帳,***** 合   計 *****,,1200,8800,NGK,,"), qPrintable(out.at(3)));
+    }
+
+    // A book that cannot be taken as it stands stops the conversion before anything is written.
+    void refusesBrokenBooks_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("line of the sibling program")
+            << QStringList{kTitles, "1,06.04.01,,前年度繰越,,,10000.00,NKR,20240401,x,"} << "could not be loaded";
+        QTest::newRow("amount that is not a number")
+            << QStringList{kTitles, "1,06.04.01,,前年度繰越,,,10000,NKR,20240401,",
+                           "2,06.05.01,食費,x,,12a,,,20240501,"}
+            << "line 3: an amount that is not a number";
+        QTest::newRow("title line only") << QStringList{kTitles} << "could not be loaded";
+    }
+    void refusesBrokenBooks() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, reason);
+        QString err;
+        QCOMPARE(convert(lines, &err), 1);
+        QVERIFY2(err.contains(reason), qPrintable(err));
+        QVERIFY(!QFile::exists(QDir(m_out).filePath(QStringLiteral("in.csv"))));
+    }
+
+    void refusesBytesOutsideTheCodePage() {
+        const QString path = QDir(m_in).filePath(QStringLiteral("in.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("No,\x82\r\n1,\xFF\xFF,,,,,,,,\r\n");
+        file.close();
+        QString err;
+        QCOMPARE(run({"--convert-to", "csv", path, "--outdir", m_out}, &err), 1);
+        QVERIFY(!QFile::exists(QDir(m_out).filePath(QStringLiteral("in.csv"))));
+    }
+
+    void refusesWrongCommandLines_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no file") << QStringList{"--convert-to", "csv"} << 2 << "usage:";
+        QTest::newRow("other format") << QStringList{"--convert-to", "pdf", "a.csv"} << 2 << "unknown target format";
+        QTest::newRow("missing file") << QStringList{"--convert-to", "csv", "/nonexistent/a.csv"} << 1
+                                      << "file not found";
+    }
+    void refusesWrongCommandLines() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        QString err;
+        QCOMPARE(run(args, &err), status);
+        QVERIFY2(err.contains(text), qPrintable(err));
+    }
+};
+
+CASHBOOK_TEST(TestConvert)
+#include "tst_convert.moc"

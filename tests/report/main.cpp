@@ -1,0 +1,5 @@
+#include "tests/support/testregistry.h"
+
+#include <QGuiApplication>
+
+CASHBOOK_TEST_MAIN(QGuiApplication)
