@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,6 +431,8 @@ void TForm1::redraw() {
     }
     m_totalsBar.set(1, Col::Tekiyou, QStringLiteral("合   計"));
     m_totalsModel->resetSheet();
+    // The totals bar is display only: no cell of it is current.
+    ExtGrid2->selectionModel()->clearCurrentIndex();
 
     MaxText->setText(s.statusMax.isEmpty() ? QStringLiteral("Max") : s.statusMax.trimmed());
     InsertText->setText(s.insertModeText.isEmpty() ? QStringLiteral(" 挿入") : s.insertModeText);
