@@ -43,6 +43,9 @@ public:
     void redraw();
 
     QAction* action(const QString& name) const;
+    // The sheet and the totals bar, for the parts of the program that handle their events.
+    TExtGrid* sheetGrid() const { return ExtGrid1; }
+    TExtGrid* totalsGrid() const { return ExtGrid2; }
 
 signals:
     // A command ran: the handler's name and the item, button or key that started it.
