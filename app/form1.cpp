@@ -73,7 +73,12 @@ TForm1::TForm1(Prompter& prompter, Platform& platform, const Clock& clock, const
     redraw();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The grids view the state's sheets, which are members: the grids go first.
+    delete takeCentralWidget();
+    delete m_sheetModel;
+    delete m_totalsModel;
+}
 
 void TForm1::buildMenus() {
     m_sortGroup = new QActionGroup(this);
@@ -252,6 +257,9 @@ void TForm1::buildGrids() {
     ExtGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ExtGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(ExtGrid1->viewport()->mapToGlobal(pos)); });
+    // Entering a cell changes what can be cut, copied and listed; the handlers of the cell entry
+    // run first, so the menus follow once they are done.
+    connect(ExtGrid1, &TExtGrid::selectCell, this, [this] { redrawEnabling(); }, Qt::QueuedConnection);
     layout->addWidget(ExtGrid1, 1);
 
     // The totals bar: two rows of seven cells, display only; row 1 holds the grand totals.

@@ -318,6 +318,13 @@ private slots:
         QCOMPARE(p.s().sheetModified, !saved);
     }
 
+    // Ending the program (a session's end) may destroy the window while it is shown.
+    void destroyedWhileShown() {
+        Program p;
+        QVERIFY(p.form->isVisible());
+        p.form.reset();
+    }
+
     void firstRunClosesAtTheFirstTick() {
         Program p;
         p.s().gSetup = true;
