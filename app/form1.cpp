@@ -15,8 +15,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QIntValidator>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,7 +33,9 @@ constexpr int kDesignWidth = 1091;
 constexpr int kDesignHeight = 575;
 constexpr int kTotalsHeight = 60;
 
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
+QString text(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
 
 // A 15-pixel gap between the groups of the tool bar.
 QWidget* splitter(QWidget* parent) {
@@ -182,7 +184,8 @@ void TForm1::buildToolBars() {
     GridStyleBox = new QComboBox(ToolBar1);
     GridStyleBox->setObjectName(QStringLiteral("GridStyleBox"));
     GridStyleBox->setToolTip(QStringLiteral("表のスタイル"));
-    GridStyleBox->addItems({QStringLiteral("標準タイプ"), QStringLiteral("OS依存タイプ"), QStringLiteral("グラデーション")});
+    GridStyleBox->addItems(
+        {QStringLiteral("標準タイプ"), QStringLiteral("OS依存タイプ"), QStringLiteral("グラデーション")});
     ToolBar1->addWidget(GridStyleBox);
     connect(GridStyleBox, &QComboBox::activated, this,
             [this] { runCommand(QStringLiteral("GridStyleBoxChange"), GridStyleBox->objectName()); });
@@ -221,7 +224,8 @@ void TForm1::buildToolBars() {
     ToolBar2->setMovable(false);
     auto* back = ToolBar2->addAction(toolIcon(QStringLiteral("UndoButton")), QStringLiteral("元に戻す"));
     back->setObjectName(QStringLiteral("ToolBar2Button"));
-    connect(back, &QAction::triggered, this, [this, back] { runCommand(QStringLiteral("EditUndo1Execute"), back->objectName()); });
+    connect(back, &QAction::triggered, this,
+            [this, back] { runCommand(QStringLiteral("EditUndo1Execute"), back->objectName()); });
     KamokuText = new QLabel(ToolBar2);
     KamokuText->setObjectName(QStringLiteral("KamokuText"));
     KamokuText->setAlignment(Qt::AlignCenter);
@@ -259,7 +263,8 @@ void TForm1::buildGrids() {
             [this](const QPoint& pos) { PopupMenu1->popup(ExtGrid1->viewport()->mapToGlobal(pos)); });
     // Entering a cell changes what can be cut, copied and listed; the handlers of the cell entry
     // run first, so the menus follow once they are done.
-    connect(ExtGrid1, &TExtGrid::selectCell, this, [this] { redrawEnabling(); }, Qt::QueuedConnection);
+    connect(
+        ExtGrid1, &TExtGrid::selectCell, this, [this] { redrawEnabling(); }, Qt::QueuedConnection);
     layout->addWidget(ExtGrid1, 1);
 
     // The totals bar: two rows of seven cells, display only; row 1 holds the grand totals.
@@ -458,8 +463,8 @@ void TForm1::redraw() {
 void TForm1::redrawChecks() {
     const MainState& s = m_state;
     static const char* const sortNames[] = {"Undo3", "KamokuSort", "ymdSort"};
-    static const char* const aggregateNames[] = {"Undo4", "KamokuSerch", "TekiyouSerch", "ymdSerch", "TSerch",
-                                                 "KamokuAll"};
+    static const char* const aggregateNames[] = {"Undo4",    "KamokuSerch", "TekiyouSerch",
+                                                 "ymdSerch", "TSerch",      "KamokuAll"};
     action(QString::fromLatin1(sortNames[int(s.sortView)]))->setChecked(true);
     action(QString::fromLatin1(aggregateNames[int(s.aggregateView)]))->setChecked(true);
     action(QStringLiteral("markShow"))->setChecked(s.showMarkChecked);
@@ -470,14 +475,30 @@ void TForm1::redrawEnabling() {
     UpdateCommandState(m_state);
     const MainState::CommandEnabling& e = m_state.commands;
     const std::pair<const char*, bool> states[] = {
-        {"Undo1", e.undo},         {"Undo2", e.undo},         {"UndoButton", e.undoButton},
-        {"CutItem", e.cut},        {"Cut1", e.cut},           {"Cut1Button", e.cut},
-        {"CopyItem", e.copy},      {"Copy1", e.copy},         {"Copy1Button", e.copy},
-        {"Kamoku", e.kamokuList},  {"Tekiyou", e.tekiyouList}, {"KamokuSort", e.kamokuSort},
-        {"ymdSort", e.ymdSort},    {"KamokuSerch", e.aggregations}, {"TekiyouSerch", e.aggregations},
-        {"ymdSerch", e.aggregations}, {"TSerch", e.aggregations}, {"KamokuAll", e.aggregations},
-        {"KamokuRep", e.searchReplace}, {"TekiyouRep", e.searchReplace}, {"nKurikosi", e.zennenKurikosi},
-        {"tukiGoukei", e.monthTotals}, {"Mtransfer", e.zengetsuKurikosi}, {"Undo3", e.undo3},
+        {"Undo1", e.undo},
+        {"Undo2", e.undo},
+        {"UndoButton", e.undoButton},
+        {"CutItem", e.cut},
+        {"Cut1", e.cut},
+        {"Cut1Button", e.cut},
+        {"CopyItem", e.copy},
+        {"Copy1", e.copy},
+        {"Copy1Button", e.copy},
+        {"Kamoku", e.kamokuList},
+        {"Tekiyou", e.tekiyouList},
+        {"KamokuSort", e.kamokuSort},
+        {"ymdSort", e.ymdSort},
+        {"KamokuSerch", e.aggregations},
+        {"TekiyouSerch", e.aggregations},
+        {"ymdSerch", e.aggregations},
+        {"TSerch", e.aggregations},
+        {"KamokuAll", e.aggregations},
+        {"KamokuRep", e.searchReplace},
+        {"TekiyouRep", e.searchReplace},
+        {"nKurikosi", e.zennenKurikosi},
+        {"tukiGoukei", e.monthTotals},
+        {"Mtransfer", e.zengetsuKurikosi},
+        {"Undo3", e.undo3},
         {"Undo4", e.undo4},
     };
     for (const auto& [name, enabled] : states)

@@ -125,7 +125,9 @@ TickResult Timer1Timer(MainState& s, bool mainWindowActive) {
     return TickResult::Nothing;
 }
 
-void ApplicationDeactivate(MainState& s) { s.timerEnabled = false; }
+void ApplicationDeactivate(MainState& s) {
+    s.timerEnabled = false;
+}
 
 void ApplicationActivate(MainState& s) {
     if (s.instError || s.start)

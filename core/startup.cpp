@@ -18,7 +18,9 @@ const QString kCashCode = QStringLiteral("CashCode");
 const QString kHeisei = QStringLiteral("平成");
 const QString kReiwa = QStringLiteral("令和");
 
-QString pathIn(const QString& dir, const QString& name) { return QDir(dir).filePath(name); }
+QString pathIn(const QString& dir, const QString& name) {
+    return QDir(dir).filePath(name);
+}
 
 // Copies a shipped file into place unless one of that name is there already; true when the
 // target now holds the shipped file.

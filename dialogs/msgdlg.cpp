@@ -115,9 +115,9 @@ void TOKCancelDlg::exMessageDlg2(const QString& text, MsgType type, int buttons,
     OKButton->setProperty("modalResult", yes ? ModalResult::mrYes : ModalResult::mrOk);
     CancelButton->setText(QStringLiteral("キャンセル"));
 
-    const int textHeight = fm.boundingRect(QRect(0, 0, 10000, 10000), 0,
-                                           text.isEmpty() ? QStringLiteral("メッセージ") : widthLine)
-                               .height();
+    const int textHeight =
+        fm.boundingRect(QRect(0, 0, 10000, 10000), 0, text.isEmpty() ? QStringLiteral("メッセージ") : widthLine)
+            .height();
     const int buttonHeight = textHeight + 10;
     for (QPushButton* b : {OKButton, NoButton, CancelButton, AllButton})
         b->resize(fm.horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 20, buttonHeight);
@@ -207,7 +207,8 @@ void TOKCancelDlg::showEvent(QShowEvent* event) {
         break;
     }
     if (target && target->isVisibleTo(this) && QGuiApplication::platformName() != QStringLiteral("offscreen"))
-        QCursor::setPos(frameGeometry().left() + target->x() + 60, frameGeometry().top() + frameGeometry().height() - 25);
+        QCursor::setPos(frameGeometry().left() + target->x() + 60,
+                        frameGeometry().top() + frameGeometry().height() - 25);
 }
 
 void TOKCancelDlg::keyPressEvent(QKeyEvent* event) {
@@ -278,7 +279,7 @@ QString runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDi
     QFileDialog dialog(parent, request.title, request.initialDir, qtNameFilters(request.filter));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen && request.mustExist ? QFileDialog::ExistingFile
-                                                                              : QFileDialog::AnyFile);
+                                                                            : QFileDialog::AnyFile);
     if (!request.defaultExt.isEmpty())
         dialog.setDefaultSuffix(request.defaultExt);
     if (mode == QFileDialog::AcceptSave && !request.confirmOverwrite)

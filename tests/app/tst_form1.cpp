@@ -43,11 +43,12 @@ struct Program {
         kamoku.write("1,x,1\r\n");
         kamoku.close();
         book = root + QStringLiteral("/CashBox/会計.csv");
-        QVERIFY(codec::writeLines(book, {QStringLiteral("No,年月日,科目,摘  要,収入金額,支出金額,差引残高,ｺｰﾄﾞ,西暦符号,"),
-                                         QStringLiteral("1,08.04.01,,前年度繰越,,,10000,NKR,20260401,"),
-                                         QStringLiteral("2,08.05.01,食費,スーパー,,1200,8800, ,20260501,"),
-                                         QStringLiteral("3.33,96,現金出納帳,***** 合   計 *****,,1200,8800,NGK,,")})
-                    .ok());
+        QVERIFY(
+            codec::writeLines(book, {QStringLiteral("No,年月日,科目,摘  要,収入金額,支出金額,差引残高,ｺｰﾄﾞ,西暦符号,"),
+                                     QStringLiteral("1,08.04.01,,前年度繰越,,,10000,NKR,20260401,"),
+                                     QStringLiteral("2,08.05.01,食費,スーパー,,1200,8800, ,20260501,"),
+                                     QStringLiteral("3.33,96,現金出納帳,***** 合   計 *****,,1200,8800,NGK,,")})
+                .ok());
         ComRec com = DefaultComRec(root, QApplication::font());
         com.gVersion = 333;
         com.CellPixels = 21;
@@ -128,8 +129,8 @@ private slots:
                               "最新版のダウンロード", "アンインストールについて", "Readme.txtを読む", "-",
                               "バージョン情報(&A)..."}));
         auto* popup = p.form->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
-        QCOMPARE(captionsOf(popup),
-                 (QStringList{"元に戻す(&U)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "-", "行の挿入", "行の追加"}));
+        QCOMPARE(captionsOf(popup), (QStringList{"元に戻す(&U)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "-",
+                                                 "行の挿入", "行の追加"}));
     }
 
     void toolButtonHints() {
@@ -138,9 +139,10 @@ private slots:
         for (QAction* a : p.form->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->actions())
             if (!a->toolTip().isEmpty() && !a->objectName().isEmpty())
                 hints << a->toolTip();
-        QCOMPARE(hints, (QStringList{"新規ファイルの作成", "ファイルを開く", "画面のファイルを保存", "印刷", "印刷プレビュー",
-                                     "切り取り", "コピー", "貼り付け", "元に戻す", "先頭行へジャンプ", "最終行へジャンプ",
-                                     "初期画面に戻る", "Enterで右移動", "Enterで下移動", "Enterで移動しない"}));
+        QCOMPARE(hints,
+                 (QStringList{"新規ファイルの作成", "ファイルを開く", "画面のファイルを保存", "印刷", "印刷プレビュー",
+                              "切り取り", "コピー", "貼り付け", "元に戻す", "先頭行へジャンプ", "最終行へジャンプ",
+                              "初期画面に戻る", "Enterで右移動", "Enterで下移動", "Enterで移動しない"}));
     }
 
     // Every shortcut of the menus reaches its command from the sheet.
@@ -155,17 +157,28 @@ private slots:
             const char* item;
             int column;
         } rows[] = {
-            {"Ctrl+N", "FileNew1Execute", "FileNewItem", 1},  {"Ctrl+O", "FileOpen1Execute", "FileOpenItem", 1},
-            {"Ctrl+S", "FileSave1Execute", "FileSaveItem", 1}, {"Ctrl+Z", "EditUndo1Execute", "Undo1", 1},
-            {"Ctrl+X", "EditCut1Execute", "CutItem", 1},       {"Ctrl+C", "EditCopy1Execute", "CopyItem", 1},
-            {"Ctrl+V", "EditPaste1Execute", "PasteItem", 1},   {"Ctrl+I", "InsertLineClick", "InsertLine", 1},
-            {"Ctrl+A", "AddLineClick", "AddLine", 1},          {"Ctrl+D", "EditCut1Execute", "DeleteLine", 1},
-            {"Ctrl+E", "ShyoukeiClick", "Shyoukei", 1},        {"Ctrl+W", "ColCopyClick", "ColCopy", 1},
-            {"Ctrl+K", "KamokuClick", "Kamoku", 2},            {"Ctrl+T", "TekiyouClick", "Tekiyou", 3},
-            {"Ctrl+B", "ShowStartClick", "ShowStart", 1},      {"Ctrl+U", "EditUndo1Execute", "Undo3", 1},
-            {"Ctrl+L", "KamokuSortClick", "KamokuSort", 1},    {"Ctrl+M", "ymdSortClick", "ymdSort", 1},
-            {"Ctrl+R", "TekiyouRepClick", "KamokuRep", 1},     {"Ctrl+H", "TekiyouRepClick", "TekiyouRep", 1},
-            {"F7", "EnterRightClick", "EnterRight", 1},        {"F8", "EnterRightClick", "EnterDown", 1},
+            {"Ctrl+N", "FileNew1Execute", "FileNewItem", 1},
+            {"Ctrl+O", "FileOpen1Execute", "FileOpenItem", 1},
+            {"Ctrl+S", "FileSave1Execute", "FileSaveItem", 1},
+            {"Ctrl+Z", "EditUndo1Execute", "Undo1", 1},
+            {"Ctrl+X", "EditCut1Execute", "CutItem", 1},
+            {"Ctrl+C", "EditCopy1Execute", "CopyItem", 1},
+            {"Ctrl+V", "EditPaste1Execute", "PasteItem", 1},
+            {"Ctrl+I", "InsertLineClick", "InsertLine", 1},
+            {"Ctrl+A", "AddLineClick", "AddLine", 1},
+            {"Ctrl+D", "EditCut1Execute", "DeleteLine", 1},
+            {"Ctrl+E", "ShyoukeiClick", "Shyoukei", 1},
+            {"Ctrl+W", "ColCopyClick", "ColCopy", 1},
+            {"Ctrl+K", "KamokuClick", "Kamoku", 2},
+            {"Ctrl+T", "TekiyouClick", "Tekiyou", 3},
+            {"Ctrl+B", "ShowStartClick", "ShowStart", 1},
+            {"Ctrl+U", "EditUndo1Execute", "Undo3", 1},
+            {"Ctrl+L", "KamokuSortClick", "KamokuSort", 1},
+            {"Ctrl+M", "ymdSortClick", "ymdSort", 1},
+            {"Ctrl+R", "TekiyouRepClick", "KamokuRep", 1},
+            {"Ctrl+H", "TekiyouRepClick", "TekiyouRep", 1},
+            {"F7", "EnterRightClick", "EnterRight", 1},
+            {"F8", "EnterRightClick", "EnterDown", 1},
             {"F9", "EnterRightClick", "EnterStop", 1},
         };
         for (const auto& r : rows)

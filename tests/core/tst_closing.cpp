@@ -209,8 +209,9 @@ private slots:
     void failedSaveKeepsTheWindowOpen_data() {
         QTest::addColumn<int>("situation");
         QTest::addColumn<QString>("message");
-        QTest::newRow("sorted view")
-            << 0 << QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
+        QTest::newRow("sorted view") << 0
+                                     << QStringLiteral(
+                                            "これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
         QTest::newRow("a character the file cannot hold") << 1 << QString();
     }
     void failedSaveKeepsTheWindowOpen() {
@@ -256,7 +257,8 @@ private slots:
             f.prompter.answer(ModalResult::mrNo);
         QVERIFY(FormCloseQuery(f.s, {QRect(0, 0, 900, 700), false}, 1));
         const QStringList expected =
-            warned ? QStringList{QStringLiteral("このファイルはVer2.05以前のバージョンで作られています。必ず保存後に終了して下さい。"),
+            warned ? QStringList{QStringLiteral("このファイルはVer2."
+                                                "05以前のバージョンで作られています。必ず保存後に終了して下さい。"),
                                  QStringLiteral("内容が変更されています。保存しますか？")}
                    : QStringList{};
         QCOMPARE(f.prompter.texts(), expected);
@@ -288,8 +290,9 @@ private slots:
         f.s.NoteRec[std::size_t(f.s.noteIndex)].useKamoku = f.data("CashCode/なし.kmd");
         QVERIFY(FormCloseQuery(f.s, {QRect(0, 0, 900, 700), false}, 1));
         QCOMPARE(f.prompter.texts(),
-                 QStringList{QStringLiteral("科目ファイル名が異常です。\r次回に《設定．．．出納帳名の設定．．．使用ファイル名》を確認"
-                                            "して下さい。")});
+                 QStringList{QStringLiteral(
+                     "科目ファイル名が異常です。\r次回に《設定．．．出納帳名の設定．．．使用ファイル名》を確認"
+                     "して下さい。")});
         QVERIFY(QFileInfo::exists(CashComPath(f.dataRoot())));
     }
 

@@ -49,8 +49,10 @@ private slots:
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("folder");
         QTest::newRow("no argument") << QString() << "/opt/cashbook";
-        QTest::newRow("a book opened through its type") << "/home/u/CashBox/a.csv" << "/opt/cashbook";
-        QTest::newRow("a .gsp file names its folder") << "/media/usb/cash/START.GSP" << "/media/usb/cash";
+        QTest::newRow("a book opened through its type") << "/home/u/CashBox/a.csv"
+                                                        << "/opt/cashbook";
+        QTest::newRow("a .gsp file names its folder") << "/media/usb/cash/START.GSP"
+                                                      << "/media/usb/cash";
     }
     void programFolder() {
         QFETCH(QString, argument);
@@ -63,8 +65,9 @@ private slots:
         StartFixture f;
         QVERIFY(!FormCreate(f.s, QString(), f.windowFont));
         QVERIFY(f.s.instError);
-        QCOMPARE(f.prompter.texts(), QStringList{f.dataRoot() + QStringLiteral("/CashBox が見つかりません。インストールが"
-                                                                               "間違っています。")});
+        QCOMPARE(f.prompter.texts(),
+                 QStringList{f.dataRoot() + QStringLiteral("/CashBox が見つかりません。インストールが"
+                                                           "間違っています。")});
         FormShow(f.s, f.windowFont);
         QVERIFY(FormActivate(f.s, true, QRect(0, 0, 1280, 900)).isNull());
         QVERIFY(!f.s.timerEnabled);
@@ -98,14 +101,15 @@ private slots:
         QVERIFY(f.s.gSetup);
         FormShow(f.s, f.windowFont);
 
-        for (const char* name : {"instDmy.txt", "令和１(年締用).csv", "令和１(月締用).csv", "kamoku.kmd", "tekiyou.tkd"})
+        for (const char* name :
+             {"instDmy.txt", "令和１(年締用).csv", "令和１(月締用).csv", "kamoku.kmd", "tekiyou.tkd"})
             QVERIFY2(!QFileInfo::exists(f.program(QString::fromUtf8(name))), name);
         QVERIFY(QFileInfo::exists(f.data("CashBox/令和１(年締用).csv")));
         QVERIFY(QFileInfo::exists(f.data("CashBox/令和１(月締用).csv")));
         QVERIFY(QFileInfo::exists(f.data("CashCode/kamoku.kmd")));
         QVERIFY(QFileInfo::exists(f.data("CashCode/tekiyou.tkd")));
-        QCOMPARE(StartFixture::bytesOf(f.data("Readme.txt")), StartFixture::bytesOf(QStringLiteral(CASHBOOK_TEST_DATA
-                                                                                                   "/../../dist/Readme.txt")));
+        QCOMPARE(StartFixture::bytesOf(f.data("Readme.txt")),
+                 StartFixture::bytesOf(QStringLiteral(CASHBOOK_TEST_DATA "/../../dist/Readme.txt")));
         QCOMPARE(f.s.com.PathName, f.data("CashBox/" + sample));
 
         // The sample is open, with its balances.
@@ -134,8 +138,12 @@ private slots:
         QTest::addColumn<QString>("income");
         QTest::addColumn<QString>("expense");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("yearly") << QStringLiteral("令和１(年締用).csv") << "102,500" << "58,590" << "78,910";
-        QTest::newRow("monthly") << QStringLiteral("令和１(月締用).csv") << "52,500" << "30,080" << "57,420";
+        QTest::newRow("yearly") << QStringLiteral("令和１(年締用).csv") << "102,500"
+                                << "58,590"
+                                << "78,910";
+        QTest::newRow("monthly") << QStringLiteral("令和１(月締用).csv") << "52,500"
+                                 << "30,080"
+                                 << "57,420";
     }
     void samplesShowTheirBalances() {
         QFETCH(QString, sample);

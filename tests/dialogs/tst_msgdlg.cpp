@@ -12,7 +12,9 @@
 namespace {
 
 // Every character 10 pixels wide: line breaks can be worked out by hand.
-int tenEach(const QString& s) { return int(s.size()) * 10; }
+int tenEach(const QString& s) {
+    return int(s.size()) * 10;
+}
 
 // IPA Gothic at 16 pixels: full-width characters are 16 pixels wide.
 QFont gothic16() {
