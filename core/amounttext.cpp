@@ -55,7 +55,7 @@ QString ShowNumGrid(const QString& s, bool sComma, bool* err, int decimals, bool
     if (!sComma || s.contains(u','))
         return s;
     QString whole;
-    if (groupedWhole(QStringView(s).trimmed(), &whole))
+    if (decimals <= 0 && groupedWhole(QStringView(s).trimmed(), &whole))
         return whole;
     bool ok = false;
     const double value = QLocale::c().toDouble(s.trimmed(), &ok);

@@ -182,12 +182,17 @@ void setOldName(MainState& s, Sender sender, const QString& path) {
     ShowOldNames(s);
 }
 
-// Copies a file through a temporary one, so a failed copy leaves the old target whole.
+// Copies a file through a temporary one, so a failed copy leaves the old target whole. The copy
+// keeps the source's last-write time, which the next renewal compares.
 static bool replaceCopy(const QString& source, const QString& target) {
     const QString temp = target + QStringLiteral(".tmp");
     QFile::remove(temp);
     if (!QFile::copy(source, temp))
         return false;
+    QFile copy(temp);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+    copy.close();
     QFile::remove(target);
     return QFile::rename(temp, target);
 }
@@ -249,7 +254,7 @@ QStringList bookLines(const MainState& s) {
         if (r == last && r > 0 && isGrandTotalCode(sh.at(r, Col::Code))) {
             fields[Col::No] = kBookVersion;
             fields[Col::Ymd] = QString::number(s.platform.screenPixelsPerInch());
-            fields[Col::Kamoku] = currentNote(s).TitleName;
+            fields[Col::Kamoku] = storableCell(currentNote(s).TitleName);
         }
         lines << JoinCsvLine(fields);
     }
@@ -655,7 +660,10 @@ void resetForLoad(MainState& s) {
 // Reads the file at tempPathName into the sheet. On any failure the message is shown, the
 // previous book is put back and false returned; clean tells whether every amount read.
 bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
-    const codec::ReadResult read = codec::readLines(s.tempPathName);
+    codec::ReadResult read = codec::readLines(s.tempPathName);
+    // A text editor may leave blank lines after the total line; they are no rows of the book.
+    while (!read.lines.isEmpty() && read.lines.constLast().isEmpty())
+        read.lines.removeLast();
     if (read.status == codec::Status::Missing) {
         inform(s, msg::fileMissing(s.SaveName));
         return false;

@@ -11,6 +11,11 @@ namespace codec {
 namespace {
 
 constexpr const char* kCodecName = "windows-31j";
+// Each conversion gets the whole text at once: a stateless converter reports a character cut off
+// at the end (a lone first byte, a lone surrogate) instead of keeping it back without a word.
+constexpr QStringConverter::Flag kWhole = QStringConverter::Flag::Stateless;
+// The converter turns this private-use character into the numero sign, which reads back as itself.
+constexpr char16_t kOneWayCharacter = 0xF86F;
 
 QChar lookalike(char16_t c) {
     switch (c) {
@@ -27,9 +32,9 @@ QChar lookalike(char16_t c) {
 }
 
 bool encodesCleanly(QStringView chunk) {
-    QStringEncoder encoder(kCodecName); // the error flag is sticky: one encoder per check
+    QStringEncoder encoder(kCodecName, kWhole); // the error flag is sticky: one encoder per check
     const QByteArray bytes = encoder(chunk);
-    return !encoder.hasError();
+    return !encoder.hasError() && !chunk.contains(QChar(kOneWayCharacter));
 }
 
 } // namespace
@@ -63,7 +68,7 @@ qsizetype firstUnencodable(const QString& mappedText) {
 
 Decoded decode(const QByteArray& bytes) {
     Decoded result;
-    QStringDecoder decoder(kCodecName);
+    QStringDecoder decoder(kCodecName, kWhole);
     result.text = decoder(bytes);
     if (decoder.hasError()) {
         result.ok = false;
@@ -72,7 +77,7 @@ Decoded decode(const QByteArray& bytes) {
         while (good < bytes.size()) {
             qsizetype next = bytes.indexOf('\n', good);
             next = next < 0 ? bytes.size() : next + 1;
-            QStringDecoder probe(kCodecName);
+            QStringDecoder probe(kCodecName, kWhole);
             const QString part = probe(bytes.mid(good, next - good));
             if (probe.hasError()) {
                 const qsizetype sub = part.indexOf(QChar(0x1A));
@@ -88,9 +93,9 @@ Decoded decode(const QByteArray& bytes) {
 Encoded encode(const QString& text) {
     Encoded result;
     const QString mapped = mapLookalikes(text);
-    QStringEncoder encoder(kCodecName);
+    QStringEncoder encoder(kCodecName, kWhole);
     result.bytes = encoder(mapped);
-    if (encoder.hasError()) {
+    if (encoder.hasError() || mapped.contains(QChar(kOneWayCharacter))) {
         result.ok = false;
         result.badChar = firstUnencodable(mapped);
         if (result.badChar >= 0)

@@ -196,8 +196,9 @@ bool readNote(LineCursor& c, NoteRecord& note) {
     return true;
 }
 
+// Exactly 29 characters, whatever was read (reading takes up to 30).
 QString optionLine(const QString& option) {
-    return option.leftJustified(kOptionLength, u'0');
+    return option.leftJustified(kOptionLength, u'0', true);
 }
 
 // A real line read from the file goes back unchanged; anything else is written as a real of 0.

@@ -32,6 +32,7 @@ private slots:
         QTest::newRow("rounded half away") << "1234.5" << true << 0 << false << "1,235" << false;
         QTest::newRow("negative rounded half away") << "-2.5" << true << 0 << false << "-3" << false;
         QTest::newRow("two decimals") << "1234.567" << true << 2 << false << "1,234.57" << false;
+        QTest::newRow("whole number, two decimals") << "1234" << true << 2 << false << "1,234.00" << false;
         QTest::newRow("beyond 32 bits kept") << "3000000000" << true << 0 << false << "3,000,000,000" << false;
         QTest::newRow("not a number") << "12a" << true << 0 << false << "" << true;
         QTest::newRow("infinity is not an amount") << "inf" << true << 0 << false << "" << true;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -205,6 +206,17 @@ private slots:
         QCOMPARE(b.s.com.BfileName[0], file);
     }
 
+    // Blank lines that an editor left after the total line are no rows: the total line stays the trailer.
+    void blankLinesAfterTheTrailerAreDropped() {
+        Book b;
+        const QString file = b.put(QStringLiteral("blank.csv"),
+                                   bytesOf({kTitleLine, kRow1, kRow2, kTrailer, QString(), QString()}));
+        QVERIFY(b.openAtStart(file));
+        QCOMPARE(b.s.maxl, 3);
+        QCOMPARE(b.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
+        QCOMPARE(b.s.oldVersion, QStringLiteral("3.33"));
+    }
+
     // A book in Western dates and monthly closing, a quoted comma, a negative amount, an undated
     // row and a month total: written back line for line, and read back into the same cells.
     void roundTripKeepsEveryCell() {
@@ -276,6 +288,32 @@ private slots:
         QCOMPARE(again.s.sheet.at(2, Col::Tekiyou), stored);
         QCOMPARE(again.s.sheet.at(2, Col::Outkin), QStringLiteral("1,200"));
         QCOMPARE(again.s.sheet.at(2, Col::Seireki), QStringLiteral("20240501"));
+    }
+
+    // The note name rides in the trailer: a name the format cannot quote must not turn the book
+    // into one the program refuses to open.
+    void noteNameWithQuotesKeepsTheTrailer_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leading quote") << "\"A\"会計";
+        QTest::newRow("quote beside a comma") << "会計,\"A\"";
+    }
+    void noteNameWithQuotesKeepsTheTrailer() {
+        QFETCH(QString, name);
+        Book b;
+        b.s.NoteRec[0].TitleName = name;
+        b.fillExample();
+        const QString file = b.path(QStringLiteral("note.csv"));
+        b.prompter.choosePath(file);
+        FileSave1Execute(b.s, Sender::FileSaveAs1);
+        QVERIFY(!b.s.SaveError);
+        Book again;
+        QVERIFY(again.openAtStart(file));
+        QVERIFY(again.prompter.texts().isEmpty());
+        QCOMPARE(again.s.sheet.rowCount(), 4);
+        QCOMPARE(again.s.oldVersion, QStringLiteral("3.33"));
+        QCOMPARE(again.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
+        QCOMPARE(again.s.sheet.at(3, Col::Tekiyou), QStringLiteral("***** 合   計 *****"));
+        QCOMPARE(again.s.sheet.at(3, Col::Outkin), QStringLiteral("1,200"));
     }
 
     // ---- loads that fail keep the open book
@@ -850,6 +888,9 @@ private slots:
         b.s.com.PathName = file;
         BackupCashFile(b.s);
         QCOMPARE(fileBytes(old), renewed ? QByteArray("new content") : QByteArray("old content"));
+        // A copy keeps the book's last-write time: the next load compares the book with it.
+        if (renewed)
+            QCOMPARE(QFileInfo(old).lastModified(), bookTime);
     }
 
     void dayBackupWithoutBook() {

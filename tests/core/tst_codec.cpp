@@ -34,6 +34,10 @@ private slots:
         QTest::newRow("emoji") << QStringLiteral("ab\U0001F600c") << 2;
         QTest::newRow("hangul") << QStringLiteral("食費한") << 2;
         QTest::newRow("first") << QStringLiteral("한abc") << 0;
+        // Both would vanish or change without a word: the converter drops a final lone surrogate
+        // and turns this private-use character into the numero sign.
+        QTest::newRow("lone surrogate at the end") << (QStringLiteral("ab") + QChar(0xD800)) << 2;
+        QTest::newRow("private use with a one-way mapping") << (QStringLiteral("ab") + QChar(0xF86F)) << 2;
     }
     void refusesCharactersWithoutPlace() {
         QFETCH(QString, text);
@@ -92,12 +96,18 @@ private slots:
         QCOMPARE(r.status, codec::Status::WriteFailed);
     }
 
+    void readsBadBytesAsError_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("bad second byte") << QByteArray("ok\r\nab\x81\x20\r\n");
+        QTest::newRow("cut after a first byte") << QByteArray("ok\r\nab\x82");
+    }
     void readsBadBytesAsError() {
+        QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath("bad.csv");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("ok\r\nab\x81\x20\r\n");
+        f.write(bytes);
         f.close();
         const codec::ReadResult r = codec::readLines(path);
         QCOMPARE(r.status, codec::Status::BadBytes);

@@ -392,6 +392,16 @@ private slots:
         QCOMPARE(m_prompter.texts().size(), 1);
     }
 
+    void optionLinesAreWrittenWith29Characters() {
+        ComRec com = DefaultComRec(m_root, windowFont());
+        com.ComList = QStringLiteral("123456789012345678901234567890"); // as read: up to 30 characters
+        com.ShowList = QStringLiteral("1");
+        QVERIFY(WriteCashCom(com, m_root, m_prompter));
+        const QStringList lines = codec::readLines(CashComPath(m_root)).lines;
+        QCOMPARE(lines.at(13), QStringLiteral("12345678901234567890123456789"));
+        QCOMPARE(lines.at(34), QStringLiteral("10000000000000000000000000000"));
+    }
+
     void lineBreakInAValueKeepsTheFileShape() {
         ComRec com = DefaultComRec(m_root, windowFont());
         com.PathName = QStringLiteral("/home/u/a\nb.csv");
