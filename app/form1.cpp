@@ -269,6 +269,7 @@ void TForm1::buildGrids() {
 
     // The totals bar: two rows of seven cells, display only; row 1 holds the grand totals.
     m_totalsBar.setRowCount(2);
+    m_totalsBar.setRowHeight((kTotalsHeight - 4) / 2);
     ExtGrid2 = new TExtGrid(central);
     ExtGrid2->setObjectName(QStringLiteral("ExtGrid2"));
     m_totalsModel = new SheetTableModel(&m_totalsBar, 7, 0, 0, this);
@@ -426,8 +427,11 @@ void TForm1::applyGridModes() {
 void TForm1::applyColumns() {
     for (int c = 0; c < Col::Count; ++c)
         ExtGrid1->setColWidths(c, m_state.sheet.colWidth(c));
-    for (int c = 0; c < 7; ++c)
+    // The totals bar keeps its widths in its own sheet: they come back with every redraw.
+    for (int c = 0; c < 7; ++c) {
+        m_totalsBar.setColWidth(c, m_state.totals.colWidth(c));
         ExtGrid2->setColWidths(c, m_state.totals.colWidth(c));
+    }
     if (m_state.sheet.rowHeight() > 0)
         ExtGrid1->setDefaultRowHeight(m_state.sheet.rowHeight());
 }
@@ -445,6 +449,7 @@ void TForm1::redraw() {
     m_totalsBar.set(1, Col::Tekiyou, QStringLiteral("合   計"));
     m_totalsModel->resetSheet();
     // The totals bar is display only: no cell of it is current.
+    ExtGrid2->clearSelection();
     ExtGrid2->selectionModel()->clearCurrentIndex();
 
     MaxText->setText(s.statusMax.isEmpty() ? QStringLiteral("Max") : s.statusMax.trimmed());
