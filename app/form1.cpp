@@ -77,6 +77,8 @@ TForm1::TForm1(Prompter& prompter, Platform& platform, const Clock& clock, const
 
 TForm1::~TForm1() {
     // The grids view the state's sheets, which are members: the grids go first.
+    ExtGrid1->removeEventFilter(this);
+    m_sheetViewport->removeEventFilter(this);
     delete takeCentralWidget();
     delete m_sheetModel;
     delete m_totalsModel;
@@ -186,6 +188,7 @@ void TForm1::buildToolBars() {
     GridStyleBox->setToolTip(QStringLiteral("表のスタイル"));
     GridStyleBox->addItems(
         {QStringLiteral("標準タイプ"), QStringLiteral("OS依存タイプ"), QStringLiteral("グラデーション")});
+    GridStyleBox->setMinimumWidth(GridStyleBox->fontMetrics().horizontalAdvance(QStringLiteral("グラデーション")) + 40);
     ToolBar1->addWidget(GridStyleBox);
     connect(GridStyleBox, &QComboBox::activated, this,
             [this] { runCommand(QStringLiteral("GridStyleBoxChange"), GridStyleBox->objectName()); });
@@ -194,6 +197,7 @@ void TForm1::buildToolBars() {
     gengouBox->setObjectName(QStringLiteral("gengouBox"));
     gengouBox->setToolTip(QStringLiteral("元号ボックス"));
     gengouBox->addItems({QStringLiteral("平成"), QStringLiteral("令和")});
+    gengouBox->setMinimumWidth(gengouBox->fontMetrics().horizontalAdvance(QStringLiteral("令和")) + 40);
     ToolBar1->addWidget(gengouBox);
     connect(gengouBox, &QComboBox::activated, this,
             [this] { runCommand(QStringLiteral("gengouBoxChange"), gengouBox->objectName()); });
@@ -256,8 +260,9 @@ void TForm1::buildGrids() {
     ExtGrid1->setColDotList(QStringLiteral("0,0,0,0,0,0,0,0"));
     ExtGrid1->setColShowZero(QStringLiteral("0,0,0,0,0,0,0,0"));
     ExtGrid1->setMouseTracking(true);
+    m_sheetViewport = ExtGrid1->viewport();
     ExtGrid1->installEventFilter(this);
-    ExtGrid1->viewport()->installEventFilter(this);
+    m_sheetViewport->installEventFilter(this);
     ExtGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ExtGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(ExtGrid1->viewport()->mapToGlobal(pos)); });
@@ -393,8 +398,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Typing in the sheet or moving the mouse over it counts as activity for the idle timer.
-    if ((watched == ExtGrid1 || watched == ExtGrid1->viewport()) &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseMove))
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseMove) &&
+        (watched == ExtGrid1 || watched == m_sheetViewport))
         m_state.TimeOver = 0;
     return QMainWindow::eventFilter(watched, event);
 }

@@ -90,6 +90,7 @@ private:
     QLabel* KamokuText = nullptr;
     TExtGrid* ExtGrid1 = nullptr;
     TExtGrid* ExtGrid2 = nullptr;
+    QWidget* m_sheetViewport = nullptr;
     SheetTableModel* m_sheetModel = nullptr;
     SheetTableModel* m_totalsModel = nullptr;
     Sheet m_totalsBar;
