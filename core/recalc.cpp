@@ -222,6 +222,14 @@ enum class Step { Handle, Skip, Finish };
 
 Step downwardRule(const MainState& s, Period& v, int p) {
     const QString& code = s.sheet.at(p, Col::Code);
+    if (v.trg == 2 && code != kSK && code != kTGK && (v.goukei ? code == kTKR : p == v.target)) {
+        // The carry row's balance: what the pass has written into the target, or the row's own.
+        // This holds for a carry row that is the last row of the sheet too (a book of its opening
+        // row alone), which would otherwise lose its opening balance.
+        if (!(p == v.target && v.targetTouched))
+            v.lastBalFrom(p);
+        return Step::Finish;
+    }
     // The last row ends every pass before anything else, so no pass runs past the sheet.
     if (p >= s.maxl)
         return Step::Finish;
@@ -229,15 +237,7 @@ Step downwardRule(const MainState& s, Period& v, int p) {
     case 1:
         return code == kSK ? Step::Finish : Step::Handle;
     case 2:
-        if (code == kSK || code == kTGK)
-            return Step::Skip;
-        if (v.goukei ? code == kTKR : p == v.target) {
-            // The carry row's balance: what the pass has written into the target, or the row's own.
-            if (!(p == v.target && v.targetTouched))
-                v.lastBalFrom(p);
-            return Step::Finish;
-        }
-        return Step::Handle;
+        return code == kSK || code == kTGK ? Step::Skip : Step::Handle;
     case 3:
         if (code == kSK)
             return Step::Skip;
@@ -526,6 +526,11 @@ bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
         return true;
     if (!run.kamoku && !run.seenTotal)
         appendGrandTotalRow(s);
+    if (s.maxl >= s.sheet.rowCount()) {
+        // A total row above the last one ended the walk before it reached the missing last row.
+        s.prompter.information(recalcmsg::rowFailed(s.maxl));
+        return true;
+    }
     writeGrandTotals(s, run);
 
     constexpr int32_t kLimit = 2000000000;

@@ -62,7 +62,21 @@ void EditModel::writeCell(const QString& text) {
 void EditModel::changed() {
     m_host.editChanged();
     if (m_state.row >= 0)
-        m_host.notifyEditText(m_state.row, m_state.col, cell());
+        notifyOwner();
+}
+
+// Hands the new cell text to the owner, who may check and rewrite it there. A text the owner
+// rewrote is taken up again, the caret kept as far as the new text reaches, so nothing the user can
+// no longer see stays in the editor; amounts follow at the next paint, which keeps a lone "-".
+void EditModel::notifyOwner() {
+    m_host.notifyEditText(m_state.row, m_state.col, cell());
+    if (numeric())
+        return;
+    const QString now = cell();
+    if (now == m_state.FCellText + m_state.RightStr)
+        return;
+    dropSelection();
+    setSplit(now, m_state.FLeftCount);
 }
 
 int EditModel::MeasureText(const QString& text) const {
@@ -222,7 +236,9 @@ bool EditModel::refuseByLength(QChar c) {
 void EditModel::InsertTypedChar(QChar c) {
     if (!isTypable(c))
         return;
-    if (hasSelection())
+    // A character typed over a selection takes the selection's place, in overwrite mode too.
+    const bool replacing = hasSelection();
+    if (replacing)
         removeSelectedText();
     if (refuseByLength(c)) {
         m_host.beep();
@@ -233,7 +249,7 @@ void EditModel::InsertTypedChar(QChar c) {
         showNumber();
         writeCell(numberForCell());
     } else {
-        if (!m_state.mInsertMode && !m_state.RightStr.isEmpty())
+        if (!m_state.mInsertMode && !replacing && !m_state.RightStr.isEmpty())
             m_state.RightStr.remove(0, stepFrom(m_state.RightStr, 0, 1));
         m_state.FShowText = m_state.FCellText + m_state.RightStr;
         m_state.FLeftCount = int(m_state.FCellText.size());
@@ -334,7 +350,7 @@ void EditModel::completeDecimals() {
         t += QString(decimals - std::max(typed, 0), u'0');
     showNumber();
     writeCell(numberForCell());
-    m_host.notifyEditText(m_state.row, m_state.col, cell());
+    notifyOwner();
 }
 
 void EditModel::KeyDownBefore(EditKey key, bool shift) {
@@ -388,7 +404,7 @@ void EditModel::backspace() {
     m_state.FShowText = m_state.FCellText + m_state.RightStr;
     m_state.FLeftCount = int(m_state.FCellText.size());
     writeCell(m_state.FShowText);
-    m_host.notifyEditText(m_state.row, m_state.col, cell());
+    notifyOwner();
     m_host.editChanged();
     // A selection that no longer stands in the text is taken again from the cell.
     SyncWithCell();
@@ -405,7 +421,7 @@ void EditModel::deleteKey() {
     }
     writeCell(m_state.FShowText);
     m_state.modified = true;
-    m_host.notifyEditText(m_state.row, m_state.col, cell());
+    notifyOwner();
     m_host.editChanged();
 }
 
@@ -489,13 +505,17 @@ void EditModel::MousePress(int x) {
         setSplit(text, CaretTakePos ? BoundaryAt(text, x) : int(text.size()));
         m_dragAnchor = m_state.FLeftCount;
     }
+    // The first click in a cell selects its text, the second places the caret. The cell is told
+    // by its place as well as its text: neighbouring rows often hold the same kamoku.
+    const QPoint at(m_state.col, m_state.row);
     if (CellAllSelect) {
-        if (text != m_state.ffCell)
+        if (text != m_state.ffCell || at != m_ffPlace)
             selectAll();
         else
             dropSelection();
     }
     m_state.ffCell = text;
+    m_ffPlace = at;
     m_state.enteredByClick = false;
 }
 
@@ -551,7 +571,9 @@ QPoint EditModel::CaretPoint(const QRect& cellRect, int rowHeight) const {
     int x = r.left() + std::min(leftWidth, cellRect.width()) - 2;
     if (!numeric() && m_state.FCellText.isEmpty())
         x = r.left() - 1;
-    return QPoint(x, r.top());
+    // At the end of a text longer than the cell the caret would fall past its right edge, where
+    // it cannot be seen; it stays just inside.
+    return QPoint(std::min(x, cellRect.right() - 3), r.top());
 }
 
 QRect EditModel::SelectionRect(const QRect& cellRect, int rowHeight) const {

@@ -182,6 +182,7 @@ private:
     void moveCaret(int delta);
     void extendSelection(int delta);
     void changed();
+    void notifyOwner();
 
     enum class EntryCaret { AtLeftCount, AtStart, AtEnd };
 
@@ -192,4 +193,5 @@ private:
     EntryCaret m_entryCaret = EntryCaret::AtEnd;
     int m_selAnchor = -1;
     int m_dragAnchor = 0;
+    QPoint m_ffPlace{-1, -1}; // column and row of the cell that was last clicked
 };

@@ -171,8 +171,9 @@ TExtGrid::TExtGrid(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(true);
     setFocusPolicy(Qt::StrongFocus);
     setCornerButtonEnabled(false);
-    if (auto* corner = findChild<QAbstractButton*>())
-        corner->installEventFilter(this);
+    m_corner = findChild<QAbstractButton*>();
+    if (m_corner)
+        m_corner->installEventFilter(this);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
@@ -192,8 +193,8 @@ TExtGrid::TExtGrid(QWidget* parent) : QTableView(parent) {
 TExtGrid::~TExtGrid() {
     m_hHeader->viewport()->removeEventFilter(this);
     m_vHeader->viewport()->removeEventFilter(this);
-    if (auto* corner = findChild<QAbstractButton*>())
-        corner->removeEventFilter(this);
+    if (m_corner)
+        m_corner->removeEventFilter(this);
 }
 
 void TExtGrid::setSheetModel(SheetTableModel* model) {
@@ -756,13 +757,16 @@ void TExtGrid::mousePressEvent(QMouseEvent* event) {
     }
     if (ownEditor())
         commitComposition();
+    // The press forgets the last key first: a caret walked into a text by the arrows must not keep
+    // a click from leaving the cell.
+    const bool ownPress = ownEditor() && index.isValid();
+    const int x = ownPress ? xInText(index, pos) : 0;
+    if (ownPress) {
+        BusyScope busy(m_busy);
+        m_edit.BeginMousePress(x);
+    }
     const bool may = !index.isValid() || index == currentIndex() || allowedCell(row, col);
-    if (ownEditor() && index.isValid()) {
-        const int x = xInText(index, pos);
-        {
-            BusyScope busy(m_busy);
-            m_edit.BeginMousePress(x);
-        }
+    if (ownPress) {
         if (may)
             QTableView::mousePressEvent(event);
         if (currentIndex() == index) {
@@ -843,10 +847,11 @@ bool TExtGrid::eventFilter(QObject* watched, QEvent* event) {
             return headerMouse(watched, event);
         break;
     case QEvent::Paint:
-        if (!header && m_model && FixedRows() > 0 && FixedCols() > 0) {
-            auto* corner = static_cast<QWidget*>(watched);
-            QPainter painter(corner);
-            paintFixedCell(&painter, corner->rect(), 0, 0);
+        // The scroll bars pass through here too (the scroll area watches them); only the corner
+        // button is drawn as the fixed corner cell.
+        if (watched == m_corner && m_model && FixedRows() > 0 && FixedCols() > 0) {
+            QPainter painter(m_corner);
+            paintFixedCell(&painter, m_corner->rect(), 0, 0);
             return true;
         }
         break;
@@ -944,7 +949,8 @@ void TExtGrid::paintCell(QPainter* painter, const QStyleOptionViewItem& option, 
             painter->drawText(rect.adjusted(EditModel::TextLeftMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                               text);
     }
-    if (current) {
+    // A disabled grid only shows figures (the totals bar): no cell is marked as current there.
+    if (current && isEnabled()) {
         painter->setPen(QPen(CurrentFrameColor, 2));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(rect.adjusted(1, 1, -1, -1));
@@ -959,13 +965,20 @@ void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
         m_edit.SyncWithCell();
     }
     painter->fillRect(rect, palette().base());
+    const EditState& st = m_edit.state();
     const QRect textRect = m_edit.EditTextRect(rect, rect.height());
-    const QString text = m_edit.DrawnText();
-    const QRect drawRect(textRect.left(), rect.top(), std::max(textRect.width(), rect.right() - textRect.left()) + 4,
-                         rect.height());
+    // A composition is shown at the caret, underlined. A number grows at its right end, so it moves
+    // left to make room; in a text what follows the caret moves right.
+    const int composed = m_preedit.isEmpty() ? 0 : textWidth(m_preedit) + 2;
+    const int shift = st.NumCellType ? -composed : 0;
+    const QPoint caret = m_edit.CaretPoint(rect, rect.height()) + QPoint(shift, 0);
+    const bool split = composed > 0 && !st.NumCellType;
+    const QString text = split ? st.FCellText : m_edit.DrawnText();
+    const QRect drawRect(textRect.left() + shift, rect.top(),
+                         std::max(textRect.width(), rect.right() - textRect.left()) + 4, rect.height());
     painter->setPen(palette().color(QPalette::Text));
     painter->drawText(drawRect, Qt::AlignLeft | Qt::AlignVCenter, text);
-    const QRect selection = m_edit.SelectionRect(rect, rect.height());
+    const QRect selection = m_edit.SelectionRect(rect, rect.height()).translated(shift, 0);
     if (!selection.isEmpty()) {
         const QRect band(selection.left(), rect.top() + 2, selection.width(), rect.height() - 4);
         painter->fillRect(band, palette().highlight());
@@ -975,17 +988,15 @@ void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
         painter->drawText(drawRect, Qt::AlignLeft | Qt::AlignVCenter, text);
         painter->restore();
     }
-    const QPoint caret = m_edit.CaretPoint(rect, rect.height());
-    const EditState& st = m_edit.state();
-    if (!m_preedit.isEmpty()) {
-        // The composition is shown at the caret, underlined, over what follows it.
-        const int width = textWidth(m_preedit) + 2;
-        const QRect pre(caret.x() + 1, rect.top() + 1, width, rect.height() - 2);
-        painter->fillRect(pre, palette().base());
+    if (composed > 0) {
+        const QRect pre(caret.x() + 1, rect.top() + 1, composed, rect.height() - 2);
         painter->setPen(palette().color(QPalette::Text));
         painter->drawText(pre, Qt::AlignLeft | Qt::AlignVCenter, m_preedit);
         const int underline = textRect.top() + fontMetrics().ascent() + 2;
-        painter->drawLine(pre.left(), underline, pre.left() + width - 2, underline);
+        painter->drawLine(pre.left(), underline, pre.left() + composed - 2, underline);
+        if (split)
+            painter->drawText(drawRect.adjusted(pre.right() + 1 - drawRect.left(), 0, 0, 0),
+                              Qt::AlignLeft | Qt::AlignVCenter, st.RightStr);
     } else if (m_caretOn && !st.jpInp && !st.HideCell) {
         painter->fillRect(QRect(caret.x(), caret.y(), 1, m_edit.fontInfo().FFontHeight),
                           palette().color(QPalette::Text));
@@ -997,7 +1008,9 @@ void TExtGrid::paintFixedCell(QPainter* painter, const QRect& rect, int row, int
     painter->setPen(FixedLineColor);
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter->setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // Titles stay as dark as the cells when the grid is disabled: the greyed text was too faint on
+    // the shading.
+    painter->setPen(palette().color(QPalette::Active, QPalette::WindowText));
     const QString text = cell(row, col);
     const QString title = text.trimmed();
     painter->setClipRect(rect);

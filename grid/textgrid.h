@@ -10,6 +10,7 @@
 #include <functional>
 
 class Platform;
+class QAbstractButton;
 class SheetTableModel;
 class GridHeader;
 class GridDelegate;
@@ -215,6 +216,7 @@ private:
     GridHeader* m_hHeader = nullptr;
     GridHeader* m_vHeader = nullptr;
     GridDelegate* m_delegate = nullptr;
+    QAbstractButton* m_corner = nullptr; // the cell where the title row meets the first column
     TColumnMode m_mode = TColumnMode::stExtGrid;
     std::function<bool(int, int)> m_selectFilter;
     QList<TImeMode> m_columnIme;

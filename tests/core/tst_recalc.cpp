@@ -83,6 +83,13 @@ private slots:
             << "" << false << none
             << QStringList{"||1,000", "200||1,200", "|50|1,150", "200|50|1,150", "10||1,160", "210|50|1,160"}
             << QStringList{};
+        // A book of its carry row alone: the row ends its own pass as the last row of the sheet.
+        QTest::newRow("carry row alone keeps its balance")
+            << QStringList{"|前月繰越||||10,000|TKR"} << "" << false << none << QStringList{"||10,000", "||10,000"}
+            << QStringList{};
+        QTest::newRow("carry row alone keeps its balance, with month totals")
+            << QStringList{"|前月繰越||||10,000|TKR"} << "9=1" << true << none << QStringList{"||10,000", "||10,000"}
+            << QStringList{};
         QTest::newRow("subtotals, one directly under another")
             << QStringList{"|前年度繰越||||1,000|NKR",
                            "||a|500",
@@ -261,6 +268,16 @@ private slots:
         QVERIFY(NoteKeisan(b.s, Sender::None, false, false));
         QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("3 行目が異常です。計算を中止しました。")});
         QCOMPARE(b.figures(2), QStringLiteral("50||150")); // rows before it are done
+    }
+
+    // The grand totals go into the last row; a last row beyond the sheet fails the run, also when
+    // a total row above it ended the walk.
+    void reportsALastRowItCannotReach() {
+        Book b({"||a|100", "||NGK||||NGK"});
+        b.s.maxl = 3;
+        QVERIFY(NoteKeisan(b.s, Sender::None, false, false));
+        QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("3 行目が異常です。計算を中止しました。")});
+        QCOMPARE(b.s.sheet.rowCount(), 3);
     }
 
     void strRightK_data() {

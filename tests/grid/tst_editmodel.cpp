@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // A grid of 3 rows and 7 columns; every character is 8 pixels wide (16 for a double-byte one).
@@ -25,9 +27,15 @@ public:
             w += c.unicode() < 0x80 ? 8 : 16;
         return w;
     }
+    std::function<void(int row, int col)> ownerCheck; // may rewrite the cell, as the sheet's owner does
+
     void beep() override { ++beeps; }
     void editChanged() override { ++changes; }
-    void notifyEditText(int, int, const QString& text) override { notified << text; }
+    void notifyEditText(int row, int col, const QString& text) override {
+        notified << text;
+        if (ownerCheck)
+            ownerCheck(row, col);
+    }
 };
 
 // Columns as the cash book sets them: 3 text, 4 amount (minus, grouping), 5 two decimals,
@@ -121,6 +129,7 @@ private slots:
         QTest::newRow("delete the later selection") << 3 << "xabyab" << "<L><L><SR><SR><DEL>" << "xaby" << "xaby"
                                                     << 0;
         QTest::newRow("type over part") << 3 << "abcd" << "<L><SL><SL>X" << "aXd" << "aXd" << 0;
+        QTest::newRow("type over part, overwrite") << 3 << "abcd" << "<INS><L><SL><SL>X" << "aXd" << "aXd" << 0;
         QTest::newRow("digits are text here") << 3 << "" << "-1.5" << "-1.5" << "-1.5" << 0;
         QTest::newRow("controls ignored") << 3 << "" << QString("a\x02\x7f" "b") << "ab" << "ab" << 0;
         QTest::newRow("japanese") << 3 << "" << "食費" << "食費" << "食費" << 0;
@@ -329,6 +338,29 @@ private slots:
         QCOMPARE(model.state().FCellText, QString());
     }
 
+    // The owner empties a date that does not read as a number; what the user typed before must not
+    // linger unseen in the editor and spoil the next keys.
+    void theEditorFollowsTheOwnersRewrite() {
+        FakeHost host;
+        EditModel model(host);
+        setCashRules(model);
+        host.ownerCheck = [&host](int row, int col) {
+            bool ok = false;
+            host.cells[row][col].toInt(&ok);
+            if (col == 1 && !ok)
+                host.cells[row][col].clear();
+        };
+        host.cells[1][1] = "12";
+        model.EnterCell(1, 1);
+        play(model, "<L>a"); // "1a2" is emptied
+        QCOMPARE(host.cells[1][1], QString());
+        play(model, "7");
+        QCOMPARE(host.cells[1][1], QString("7"));
+        QCOMPARE(model.LeftCount(), 1);
+        play(model, "x<BS>8");
+        QCOMPARE(host.cells[1][1], QString("8"));
+    }
+
     void enterTheFirstPaint() {
         FakeHost host;
         EditModel model(host);
@@ -440,6 +472,11 @@ private slots:
         QCOMPARE(model.CaretPoint(cellRect, 24), QPoint(105, 28));
         play(model, "ab");
         QCOMPARE(model.CaretPoint(cellRect, 24), QPoint(106 + 18 - 2, 28));
+        // a text longer than the cell: the caret at its end stays inside the cell, clear of the frame
+        host.cells[2][3] = QString(20, u'x');
+        model.CellAllSelect = false;
+        model.EnterCell(2, 3);
+        QCOMPARE(model.CaretPoint(cellRect, 24), QPoint(cellRect.right() - 3, 28));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -58,6 +59,22 @@ struct GridFixture {
         QCoreApplication::sendEvent(grid.get(), &event);
     }
     QString cell(int row, int col) const { return sheet.at(row, col); }
+    // Columns of pixels between x0 and x1 (from the cell's left edge) in which a cell's inside
+    // shows text: pixels darker than the grid lines and the current cell's frame.
+    int inkColumns(int row, int col, int x0, int x1) {
+        const QRect r = grid->CellRect(row, col);
+        const QImage image = grid->grab(r).toImage();
+        int columns = 0;
+        for (int x = std::max(x0, 3); x < std::min(x1, r.width() - 3); ++x) {
+            bool ink = false;
+            for (int y = 3; y < r.height() - 3 && !ink; ++y) {
+                const QColor c = image.pixelColor(x, y);
+                ink = std::max({c.red(), c.green(), c.blue()}) < 110;
+            }
+            columns += ink;
+        }
+        return columns;
+    }
 };
 
 } // namespace
@@ -206,6 +223,36 @@ private slots:
         QCOMPARE(f.cell(2, Col::Tekiyou), QString("abcXdef"));
     }
 
+    // The arrows walk the caret through a text before they leave the cell; a click leaves it at once.
+    void aClickLeavesATextAfterArrows() {
+        GridFixture f;
+        f.sheet.set(1, Col::Tekiyou, "abc");
+        f.grid->setCurrentCell(1, Col::Tekiyou);
+        f.key(Qt::Key_Left); // caret between "ab" and "c"
+        f.click(2, Col::Kamoku, 10);
+        QCOMPARE(QPoint(f.grid->Col(), f.grid->Row()), QPoint(Col::Kamoku, 2));
+        f.grid->setCurrentCell(1, Col::Tekiyou);
+        f.key(Qt::Key_Left);
+        f.key(Qt::Key_Left);
+        f.key(Qt::Key_Left);
+        f.key(Qt::Key_Right); // caret between "a" and "bc"
+        f.click(3, Col::Inkin, 10);
+        QCOMPARE(QPoint(f.grid->Col(), f.grid->Row()), QPoint(Col::Inkin, 3));
+    }
+
+    // Cash books repeat their kamoku: the first click in another cell with the same text selects it too.
+    void firstClickSelectsInACellWithTheSameText() {
+        GridFixture f;
+        f.sheet.set(2, Col::Kamoku, "交通費");
+        f.sheet.set(4, Col::Kamoku, "交通費");
+        f.click(2, Col::Kamoku, 10);
+        f.click(4, Col::Kamoku, 10);
+        QCOMPARE(f.grid->Row(), 4);
+        QCOMPARE(f.grid->editState().mSelectStr, QString("交通費"));
+        f.click(4, Col::Kamoku, 10);
+        QCOMPARE(f.grid->editState().mSelectStr, QString());
+    }
+
     void draggingInTheCellSelectsCharacters() {
         GridFixture f;
         f.sheet.set(2, Col::Tekiyou, "abcdef");
@@ -238,6 +285,27 @@ private slots:
         QCOMPARE(f.cell(1, Col::Tekiyou), QString("食費"));
         QVERIFY(!f.grid->editState().jpInp);
         QCOMPARE(f.grid->preeditText(), QString());
+    }
+
+    // The composition stands where it will go: at the right end of an amount, which moves left to
+    // make room, and between the two parts of a text, which keeps what follows in view.
+    void compositionIsDrawnInTheCell() {
+        GridFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.grid.get()));
+        QVERIFY(f.grid->hasFocus()); // the edit text is drawn only in a focused grid
+        const QFontMetrics fm = f.grid->fontMetrics();
+        f.grid->setCurrentCell(1, Col::Inkin);
+        f.inputMethod("１２３");
+        const int composed = fm.horizontalAdvance("１２３");
+        QVERIFY2(f.inkColumns(1, Col::Inkin, 0, 1000) > composed / 3, "composition in an empty amount cell");
+
+        f.sheet.set(2, Col::Tekiyou, "ab");
+        f.grid->setCurrentCell(2, Col::Tekiyou);
+        f.key(Qt::Key_Left); // caret between "a" and "b"
+        f.inputMethod("しょくひ");
+        const int end = EditModel::TextLeftMargin + fm.horizontalAdvance("aしょくひ");
+        QVERIFY2(f.inkColumns(2, Col::Tekiyou, end + 2, end + 2 + fm.horizontalAdvance("b")) > 0,
+                 "the text after the caret follows the composition");
     }
 
     void fullWidthNumbersInAmountCells() {
@@ -456,6 +524,37 @@ private slots:
         QVERIFY(drawn.contains({0, Col::Tekiyou}));
         QVERIFY(drawn.contains({4, 0}));
         QVERIFY(drawn.contains({4, Col::Inkin}));
+    }
+
+    // A disabled grid (the totals bar) only shows figures: no cell is marked as current, and the
+    // fixed column reads as well as the cells.
+    void aDisabledGridIsPlainAndReadable() {
+        GridFixture f;
+        f.grid->setCurrentCell(2, Col::Kamoku);
+        f.grid->setEnabled(false);
+        const QRect r = f.grid->CellRect(2, Col::Kamoku);
+        const QImage image = f.grid->grab(r).toImage();
+        const QColor frame(0x20, 0x4A, 0x87);
+        int framed = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                framed += image.pixelColor(x, y) == frame;
+        QCOMPARE(framed, 0);
+        QVERIFY2(f.inkColumns(2, Col::No, 0, 100) > 0, "the row number is drawn in a dark colour");
+    }
+
+    // Only the corner button is drawn as the fixed corner cell; the scroll bars draw themselves.
+    void scrollBarsKeepTheirOwnLook() {
+        GridFixture f(200);
+        f.grid->resize(300, 200);
+        int corners = 0;
+        QObject::connect(f.grid.get(), &TExtGrid::drawCell,
+                         [&corners](QPainter*, int row, int col, const QRect&) { corners += row == 0 && col == 0; });
+        for (QScrollBar* bar : {f.grid->verticalScrollBar(), f.grid->horizontalScrollBar()}) {
+            QVERIFY(bar->isVisible());
+            bar->grab();
+        }
+        QCOMPARE(corners, 0);
     }
 };
 
