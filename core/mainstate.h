@@ -158,5 +158,4 @@ struct MainState {
     bool windowTakesSheetFont = false; // ComList 23 "1": the whole window in the sheet font
     bool wholeCellSelect = false; // a cell's text is selected whole on entry (ComList 7 "0")
     int setupFontSize = 0;        // a font size chosen in the first-run dialog, 0 when none
-    bool closeRequested = false;  // the timer or a command asks the window to close
 };
