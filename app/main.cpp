@@ -1,17 +1,27 @@
-// Placeholder entry until the main window lands: shows the current cash book's cells.
+// The program's entry: the main window first, then the windows it works with, then the event loop.
+#include "app/appfonts.h"
+#include "app/form1.h"
+#include "core/clock.h"
 #include "core/convert.h"
+#include "core/platform.h"
+#include "dialogs/msgdlg.h"
 
 #include <QApplication>
-#include <QTableWidget>
 
 int main(int argc, char** argv) {
     // `--convert-to csv FILE` runs without a window, before any application object exists.
     if (isConvertCommand(argc, argv))
         return convertMain(argc, argv);
     QApplication app(argc, argv);
-    QTableWidget table(15, 9);
-    table.setWindowTitle(QStringLiteral("現金出納帳"));
-    table.resize(900, 500);
-    table.show();
+    QApplication::setApplicationName(QStringLiteral("cashbook"));
+    setUpFonts(app);
+
+    SystemPlatform platform;
+    Clock clock;
+    DialogPrompter prompter(platform);
+    const QStringList arguments = QApplication::arguments();
+    TForm1 Form1(prompter, platform, clock, arguments.size() > 1 ? arguments.at(1) : QString());
+    prompter.setParent(&Form1);
+    Form1.show();
     return app.exec();
 }

@@ -150,6 +150,19 @@ struct MainState {
     bool timerEnabled = false; // Timer1; stopped while a save runs
     bool insertMode = true;    // the grid's insert mode, shown after loading
 
+    // --- start-up and timer
+    bool instError = false;       // the start failed: the first tick closes the window
+    bool gSetup = false;          // first run after an installation
+    QString archString = QStringLiteral("64bit");
+    QString helpFile;             // the help file in the program folder
+    int screenPpi = 96;           // the screen's pixels per inch (vertical)
+    int pageRows = 30;            // sheet rows per printed page
+    bool extendedEditing = true;  // the grid's own editor and the insert indicator (ComList 6 "0")
+    int gridStyle = 0;            // 表のスタイル: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション
+    bool windowTakesSheetFont = false; // ComList 23 "1": the whole window in the sheet font
+    bool wholeCellSelect = false; // a cell's text is selected whole on entry (ComList 7 "0")
+    int setupFontSize = 0;        // a font size chosen in the first-run dialog, 0 when none
+
     // --- entry: sheet editing, the list pickers and the date picker
     int oldlno = 1;
     int oldkno = 1;
@@ -163,7 +176,6 @@ struct MainState {
     QString ColCopyText = QString(14, u' ');
     QString PageText;
     EnterDirection enterDirection = EnterDirection::Right;
-    int pageRows = 25; // sheet rows per printed page: the page text and the page marks
     bool calenderStart = true; // the date picker has not been shown in this run
     bool calenderJumpToday = false; // the date picker's next showing goes to today
     bool PopOn = false;

@@ -57,6 +57,11 @@ public:
     virtual QString openFileDialog(const FileDialogRequest& request) = 0;
     virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
 
+    // The first-run setup dialog, shown once after an installation when no book was chosen yet.
+    virtual void showFirstRunSetup(MainState&) {}
+    // The start guide the idle timer opens; returns false when no guide was shown.
+    virtual bool showStartGuide(MainState&) { return false; }
+
     // The kamoku and tekiyou pickers: the choice lands in s.KamokuItem, which stays empty on a
     // cancel. The date picker writes s.Calymd and s.CalSeireki and returns mrOk, or mrCancel.
     virtual int showKamokuPicker(MainState&) { return ModalResult::mrCancel; }

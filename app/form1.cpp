@@ -1,0 +1,524 @@
+#include "app/form1.h"
+
+#include "app/menutable.h"
+#include "app/toolicons.h"
+#include "core/bookfile.h"
+#include "core/closing.h"
+#include "core/sheetmodel.h"
+#include "core/startup.h"
+#include "grid/sheettablemodel.h"
+#include "grid/textgrid.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kDesignWidth = 1091;
+constexpr int kDesignHeight = 575;
+constexpr int kTotalsHeight = 60;
+
+QString text(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
+
+// A 15-pixel gap between the groups of the tool bar.
+QWidget* splitter(QWidget* parent) {
+    auto* gap = new QWidget(parent);
+    gap->setFixedWidth(15);
+    return gap;
+}
+
+} // namespace
+
+TForm1::TForm1(Prompter& prompter, Platform& platform, const Clock& clock, const QString& argument, QWidget* parent)
+    : QMainWindow(parent), m_state(prompter, platform, clock) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("現金出納帳"));
+    resize(kDesignWidth, kDesignHeight);
+    buildMenus();
+    buildToolBars();
+    buildGrids();
+    buildStatus();
+    registerHandlers();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            ApplicationActivate(m_state);
+        else if (state == Qt::ApplicationInactive)
+            ApplicationDeactivate(m_state);
+    });
+
+    FormCreate(m_state, argument, font());
+    applyGridModes();
+    // The timer also has to run after a failed start: its first tick closes the window.
+    Timer1->start();
+    redraw();
+}
+
+TForm1::~TForm1() {
+    // The grids view the state's sheets, which are members: the grids go first.
+    ExtGrid1->removeEventFilter(this);
+    m_sheetViewport->removeEventFilter(this);
+    delete takeCentralWidget();
+    delete m_sheetModel;
+    delete m_totalsModel;
+}
+
+void TForm1::buildMenus() {
+    m_sortGroup = new QActionGroup(this);
+    m_aggregateGroup = new QActionGroup(this);
+    m_enterGroup = new QActionGroup(this);
+    QMenu* menu = nullptr;
+    QString menuCaption;
+    for (const menutable::Item& item : menutable::mainMenu()) {
+        if (menuCaption != text(item.menu)) {
+            menuCaption = text(item.menu);
+            menu = menuBar()->addMenu(menuCaption);
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                redrawChecks();
+                redrawEnabling();
+                redrawHistory();
+            });
+        }
+        if (item.kind == menutable::Kind::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        auto* a = menu->addAction(text(item.caption));
+        a->setObjectName(QString::fromLatin1(item.name));
+        if (*item.shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        switch (item.kind) {
+        case menutable::Kind::Checked:
+        case menutable::Kind::Check:
+            a->setCheckable(true);
+            a->setChecked(item.kind == menutable::Kind::Checked);
+            break;
+        case menutable::Kind::Radio0:
+        case menutable::Kind::Radio1:
+            a->setCheckable(true);
+            (item.kind == menutable::Kind::Radio0 ? m_sortGroup : m_aggregateGroup)->addAction(a);
+            break;
+        case menutable::Kind::Enter:
+            a->setCheckable(true);
+            m_enterGroup->addAction(a);
+            a->setChecked(a->objectName() == QStringLiteral("EnterRight"));
+            break;
+        case menutable::Kind::History:
+            a->setVisible(false);
+            break;
+        default:
+            break;
+        }
+        const QString handler = QString::fromLatin1(item.handler);
+        connect(a, &QAction::triggered, this, [this, handler, a] { runCommand(handler, a->objectName()); });
+        m_actions[a->objectName()] = a;
+    }
+    m_sortGroup->setExclusive(true);
+    m_aggregateGroup->setExclusive(true);
+    m_enterGroup->setExclusive(true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const menutable::Item& item : menutable::popupMenu()) {
+        if (item.kind == menutable::Kind::Separator) {
+            PopupMenu1->addSeparator();
+            continue;
+        }
+        auto* a = PopupMenu1->addAction(text(item.caption));
+        a->setObjectName(QString::fromLatin1(item.name));
+        if (*item.shortcut) {
+            // Shown as a reminder; the main menu's item owns the key.
+            a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            a->setShortcutContext(Qt::WidgetShortcut);
+        }
+        const QString handler = QString::fromLatin1(item.handler);
+        connect(a, &QAction::triggered, this, [this, handler, a] { runCommand(handler, a->objectName()); });
+        m_actions[a->objectName()] = a;
+    }
+}
+
+void TForm1::buildToolBars() {
+    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(20, 20));
+    m_enterButtons = new QActionGroup(this);
+    m_enterButtons->setExclusive(true);
+    for (const menutable::Item& item : menutable::toolButtons()) {
+        const QString name = QString::fromLatin1(item.name);
+        if (name == QStringLiteral("TopBtn") || name == QStringLiteral("EnterRightBtn"))
+            ToolBar1->addWidget(splitter(ToolBar1));
+        auto* a = ToolBar1->addAction(toolIcon(name), text(item.caption));
+        a->setObjectName(name);
+        a->setToolTip(text(item.caption));
+        if (item.kind == menutable::Kind::Enter) {
+            a->setCheckable(true);
+            a->setChecked(name == QStringLiteral("EnterRightBtn"));
+            m_enterButtons->addAction(a);
+        }
+        ToolBar1->widgetForAction(a)->setObjectName(name);
+        const QString handler = QString::fromLatin1(item.handler);
+        connect(a, &QAction::triggered, this, [this, handler, a] { runCommand(handler, a->objectName()); });
+        m_actions[name] = a;
+    }
+    ToolBar1->addWidget(splitter(ToolBar1));
+    GridStyleBox = new QComboBox(ToolBar1);
+    GridStyleBox->setObjectName(QStringLiteral("GridStyleBox"));
+    GridStyleBox->setToolTip(QStringLiteral("表のスタイル"));
+    GridStyleBox->addItems(
+        {QStringLiteral("標準タイプ"), QStringLiteral("OS依存タイプ"), QStringLiteral("グラデーション")});
+    GridStyleBox->setMinimumWidth(GridStyleBox->fontMetrics().horizontalAdvance(QStringLiteral("グラデーション")) + 40);
+    ToolBar1->addWidget(GridStyleBox);
+    connect(GridStyleBox, &QComboBox::activated, this,
+            [this] { runCommand(QStringLiteral("GridStyleBoxChange"), GridStyleBox->objectName()); });
+    ToolBar1->addWidget(splitter(ToolBar1));
+    gengouBox = new QComboBox(ToolBar1);
+    gengouBox->setObjectName(QStringLiteral("gengouBox"));
+    gengouBox->setToolTip(QStringLiteral("元号ボックス"));
+    gengouBox->addItems({QStringLiteral("平成"), QStringLiteral("令和")});
+    gengouBox->setMinimumWidth(gengouBox->fontMetrics().horizontalAdvance(QStringLiteral("令和")) + 40);
+    ToolBar1->addWidget(gengouBox);
+    connect(gengouBox, &QComboBox::activated, this,
+            [this] { runCommand(QStringLiteral("gengouBoxChange"), gengouBox->objectName()); });
+    yearBox = new QLineEdit(ToolBar1);
+    yearBox->setObjectName(QStringLiteral("yearBox"));
+    yearBox->setToolTip(QStringLiteral("入力中の年"));
+    yearBox->setMaxLength(4);
+    yearBox->setAlignment(Qt::AlignCenter);
+    yearBox->setValidator(new QIntValidator(0, 9999, yearBox));
+    yearBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+    yearBox->setFixedWidth(yearBox->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 20);
+    ToolBar1->addWidget(yearBox);
+    connect(yearBox, &QLineEdit::editingFinished, this,
+            [this] { runCommand(QStringLiteral("yearBoxExit"), yearBox->objectName()); });
+    ToolBar1->addWidget(new QLabel(QStringLiteral("年"), ToolBar1));
+    ToolBar1->addWidget(splitter(ToolBar1));
+    PageText = new QLabel(QStringLiteral("Page:1"), ToolBar1);
+    PageText->setObjectName(QStringLiteral("PageText"));
+    ToolBar1->addWidget(PageText);
+    ToolBar1->addWidget(splitter(ToolBar1));
+    MaxText = new QLabel(QStringLiteral("Max"), ToolBar1);
+    MaxText->setObjectName(QStringLiteral("MaxText"));
+    ToolBar1->addWidget(MaxText);
+
+    addToolBarBreak();
+    ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setMovable(false);
+    auto* back = ToolBar2->addAction(toolIcon(QStringLiteral("UndoButton")), QStringLiteral("元に戻す"));
+    back->setObjectName(QStringLiteral("ToolBar2Button"));
+    connect(back, &QAction::triggered, this,
+            [this, back] { runCommand(QStringLiteral("EditUndo1Execute"), back->objectName()); });
+    KamokuText = new QLabel(ToolBar2);
+    KamokuText->setObjectName(QStringLiteral("KamokuText"));
+    KamokuText->setAlignment(Qt::AlignCenter);
+    KamokuText->setAutoFillBackground(true);
+    KamokuText->setStyleSheet(QStringLiteral("background: white;"));
+    KamokuText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ToolBar2->addWidget(KamokuText);
+    ToolBar2->addWidget(splitter(ToolBar2));
+    ToolBar2->setVisible(false);
+}
+
+void TForm1::buildGrids() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    ExtGrid1 = new TExtGrid(central);
+    ExtGrid1->setObjectName(QStringLiteral("ExtGrid1"));
+    ExtGrid1->setPlatform(&m_state.platform);
+    m_sheetModel = new SheetTableModel(&m_state.sheet, Col::Count, 1, 1, this);
+    ExtGrid1->setSheetModel(m_sheetModel);
+    // Per-column input rules of the sheet, from column 1.
+    ExtGrid1->setColLenList(QStringLiteral("10,10,32,11,11,11,4,11"));
+    ExtGrid1->setColNumList(QStringLiteral("0,0,0,1,1,1,0,0"));
+    ExtGrid1->setColMinusList(QStringLiteral("0,0,0,1,1,1,0,0"));
+    ExtGrid1->setColCommaList(QStringLiteral("0,0,0,1,1,1,0,0"));
+    ExtGrid1->setColDotList(QStringLiteral("0,0,0,0,0,0,0,0"));
+    ExtGrid1->setColShowZero(QStringLiteral("0,0,0,0,0,0,0,0"));
+    ExtGrid1->setMouseTracking(true);
+    m_sheetViewport = ExtGrid1->viewport();
+    ExtGrid1->installEventFilter(this);
+    m_sheetViewport->installEventFilter(this);
+    ExtGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ExtGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(ExtGrid1->viewport()->mapToGlobal(pos)); });
+    // Entering a cell changes what can be cut, copied and listed; the handlers of the cell entry
+    // run first, so the menus follow once they are done.
+    connect(
+        ExtGrid1, &TExtGrid::selectCell, this, [this] { redrawEnabling(); }, Qt::QueuedConnection);
+    layout->addWidget(ExtGrid1, 1);
+
+    // The totals bar: two rows of seven cells, display only; row 1 holds the grand totals.
+    m_totalsBar.setRowCount(2);
+    m_totalsBar.setRowHeight((kTotalsHeight - 4) / 2);
+    ExtGrid2 = new TExtGrid(central);
+    ExtGrid2->setObjectName(QStringLiteral("ExtGrid2"));
+    m_totalsModel = new SheetTableModel(&m_totalsBar, 7, 0, 0, this);
+    ExtGrid2->setSheetModel(m_totalsModel);
+    ExtGrid2->setColLenList(QStringLiteral("10,10,32,11,11,11"));
+    ExtGrid2->setColNumList(QStringLiteral("0,0,1,1,1,1"));
+    ExtGrid2->setColMinusList(QStringLiteral("0,0,0,1,1,1"));
+    ExtGrid2->setColCommaList(QStringLiteral("0,0,0,1,1,1"));
+    ExtGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ExtGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ExtGrid2->setFixedHeight(kTotalsHeight);
+    ExtGrid2->setEnabled(false);
+    QFont totalsFont = ExtGrid2->font();
+    totalsFont.setPixelSize(15);
+    ExtGrid2->setFont(totalsFont);
+    ExtGrid2->setDefaultRowHeight((kTotalsHeight - 4) / 2);
+    layout->addWidget(ExtGrid2);
+    setCentralWidget(central);
+}
+
+void TForm1::buildStatus() {
+    InsertText = new QLabel(QStringLiteral("挿入"), this);
+    InsertText->setObjectName(QStringLiteral("InsertText"));
+    InsertText->setStyleSheet(QStringLiteral("color: #0080c0;"));
+    ColCopyText = new QLabel(QString(14, u' '), this);
+    ColCopyText->setObjectName(QStringLiteral("ColCopyText"));
+    statusBar()->addWidget(InsertText);
+    statusBar()->addWidget(ColCopyText, 1);
+}
+
+void TForm1::registerHandlers() {
+    MainState& s = m_state;
+    setHandler(QStringLiteral("FileNew1Execute"), [&s](const QString&) { FileNew1Execute(s); });
+    setHandler(QStringLiteral("FileOpen1Execute"), [&s](const QString& item) {
+        const Sender sender = item == QStringLiteral("BackupOpen")   ? Sender::BackupOpen
+                              : item == QStringLiteral("OpenButton") ? Sender::OpenBtn
+                                                                     : Sender::FileOpen1;
+        FileOpen1Execute(s, sender);
+    });
+    setHandler(QStringLiteral("FileSave1Execute"), [&s](const QString& item) {
+        const Sender sender = item == QStringLiteral("FileSaveAsItem") ? Sender::FileSaveAs1
+                              : item == QStringLiteral("SaveAsBtn")    ? Sender::SaveAsBtn
+                                                                       : Sender::FileSave1;
+        FileSave1Execute(s, sender);
+    });
+    setHandler(QStringLiteral("FileExit1Execute"), [this](const QString&) { close(); });
+    // The menu items and the tool buttons of the Enter direction show the same choice.
+    setHandler(QStringLiteral("EnterRightClick"), [this](const QString& item) {
+        QString base = item;
+        base.remove(QStringLiteral("Btn"));
+        action(base)->setChecked(true);
+        action(base + QStringLiteral("Btn"))->setChecked(true);
+    });
+}
+
+void TForm1::setHandler(const QString& handler, std::function<void(const QString&)> run) {
+    m_handlers[handler] = std::move(run);
+}
+
+void TForm1::runCommand(const QString& handler, const QString& itemName) {
+    emit commandRun(handler, itemName);
+    const auto it = m_handlers.find(handler);
+    if (it != m_handlers.end())
+        it->second(itemName);
+    redraw();
+}
+
+QAction* TForm1::action(const QString& name) const {
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow(m_state, font());
+    if (!m_state.instError)
+        ShowOldNames(m_state);
+    applyFonts();
+    applyGridModes();
+    applyColumns();
+    redraw();
+    ExtGrid1->setTopRow(m_state.topRow);
+    // Without a window manager the window may never be reported active: activate it anyway.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_activated)
+            activate();
+    });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shown)
+        activate();
+}
+
+void TForm1::activate() {
+    const bool first = !m_activated;
+    m_activated = true;
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
+    const QRect placement = FormActivate(m_state, first, screenArea);
+    if (!placement.isNull()) {
+        move(placement.topLeft());
+        resize(placement.size());
+    }
+    applyColumns();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    const WindowPlacement placement{frameGeometry(), isMaximized()};
+    if (FormCloseQuery(m_state, placement, std::max(1, ExtGrid1->TopRow()))) {
+        Timer1->stop();
+        event->accept();
+    } else {
+        event->ignore();
+        redraw();
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Typing in the sheet or moving the mouse over it counts as activity for the idle timer.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseMove) &&
+        (watched == ExtGrid1 || watched == m_sheetViewport))
+        m_state.TimeOver = 0;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::mainWindowActive() const {
+    if (QApplication::activeModalWidget())
+        return false;
+    const QWidget* active = QApplication::activeWindow();
+    return active == nullptr || active == this;
+}
+
+void TForm1::Timer1Timer() {
+    if (::Timer1Timer(m_state, mainWindowActive()) == TickResult::Close)
+        close();
+}
+
+void TForm1::applyFonts() {
+    ExtGrid1->setFont(m_state.sheet.font());
+    if (m_state.windowTakesSheetFont)
+        setFont(m_state.sheet.font());
+}
+
+void TForm1::applyGridModes() {
+    ExtGrid1->setPerInch(m_state.screenPpi);
+    ExtGrid2->setPerInch(m_state.screenPpi);
+    ExtGrid1->setColumnMode(m_state.extendedEditing ? TColumnMode::stExtGrid : TColumnMode::stStringGrid);
+    ExtGrid1->setCellAllSelect(m_state.wholeCellSelect);
+}
+
+void TForm1::applyColumns() {
+    for (int c = 0; c < Col::Count; ++c)
+        ExtGrid1->setColWidths(c, m_state.sheet.colWidth(c));
+    // The totals bar keeps its widths in its own sheet: they come back with every redraw.
+    for (int c = 0; c < 7; ++c) {
+        m_totalsBar.setColWidth(c, m_state.totals.colWidth(c));
+        ExtGrid2->setColWidths(c, m_state.totals.colWidth(c));
+    }
+    if (m_state.sheet.rowHeight() > 0)
+        ExtGrid1->setDefaultRowHeight(m_state.sheet.rowHeight());
+}
+
+void TForm1::redraw() {
+    const MainState& s = m_state;
+    setWindowTitle(s.caption.isEmpty() ? QStringLiteral("現金出納帳") : s.caption);
+    m_sheetModel->resetSheet();
+
+    // The totals bar: the titles of the amount columns over the book's totals.
+    for (int c = Col::Inkin; c <= Col::Zan; ++c) {
+        m_totalsBar.set(0, c, s.sheet.rowCount() > 0 ? s.sheet.at(0, c).trimmed() : QString());
+        m_totalsBar.set(1, c, s.totals.rowCount() > 0 ? s.totals.at(0, c) : QString());
+    }
+    m_totalsBar.set(1, Col::Tekiyou, QStringLiteral("合   計"));
+    m_totalsModel->resetSheet();
+    // The totals bar is display only: no cell of it is current.
+    ExtGrid2->clearSelection();
+    ExtGrid2->selectionModel()->clearCurrentIndex();
+
+    MaxText->setText(s.statusMax.isEmpty() ? QStringLiteral("Max") : s.statusMax.trimmed());
+    InsertText->setText(s.insertModeText.isEmpty() ? QStringLiteral(" 挿入") : s.insertModeText);
+    InsertText->setVisible(s.extendedEditing);
+    GridStyleBox->setCurrentIndex(s.gridStyle);
+    gengouBox->setCurrentIndex(int(s.gengouBox));
+    if (!yearBox->hasFocus())
+        yearBox->setText(s.yearBox);
+    ToolBar2->setVisible(s.secondToolBarVisible);
+    redrawChecks();
+    redrawEnabling();
+    redrawHistory();
+}
+
+void TForm1::redrawChecks() {
+    const MainState& s = m_state;
+    static const char* const sortNames[] = {"Undo3", "KamokuSort", "ymdSort"};
+    static const char* const aggregateNames[] = {"Undo4",    "KamokuSerch", "TekiyouSerch",
+                                                 "ymdSerch", "TSerch",      "KamokuAll"};
+    action(QString::fromLatin1(sortNames[int(s.sortView)]))->setChecked(true);
+    action(QString::fromLatin1(aggregateNames[int(s.aggregateView)]))->setChecked(true);
+    action(QStringLiteral("markShow"))->setChecked(s.showMarkChecked);
+    action(QStringLiteral("seirekiShow"))->setChecked(s.showSeirekiChecked);
+}
+
+void TForm1::redrawEnabling() {
+    UpdateCommandState(m_state);
+    const MainState::CommandEnabling& e = m_state.commands;
+    const std::pair<const char*, bool> states[] = {
+        {"Undo1", e.undo},
+        {"Undo2", e.undo},
+        {"UndoButton", e.undoButton},
+        {"CutItem", e.cut},
+        {"Cut1", e.cut},
+        {"Cut1Button", e.cut},
+        {"CopyItem", e.copy},
+        {"Copy1", e.copy},
+        {"Copy1Button", e.copy},
+        {"Kamoku", e.kamokuList},
+        {"Tekiyou", e.tekiyouList},
+        {"KamokuSort", e.kamokuSort},
+        {"ymdSort", e.ymdSort},
+        {"KamokuSerch", e.aggregations},
+        {"TekiyouSerch", e.aggregations},
+        {"ymdSerch", e.aggregations},
+        {"TSerch", e.aggregations},
+        {"KamokuAll", e.aggregations},
+        {"KamokuRep", e.searchReplace},
+        {"TekiyouRep", e.searchReplace},
+        {"nKurikosi", e.zennenKurikosi},
+        {"tukiGoukei", e.monthTotals},
+        {"Mtransfer", e.zengetsuKurikosi},
+        {"Undo3", e.undo3},
+        {"Undo4", e.undo4},
+    };
+    for (const auto& [name, enabled] : states)
+        action(QString::fromLatin1(name))->setEnabled(enabled);
+}
+
+void TForm1::redrawHistory() {
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = action(QStringLiteral("OldOpen%1").arg(i + 1));
+        a->setText(m_state.historyCaptions[std::size_t(i)]);
+        a->setVisible(m_state.historyVisible[std::size_t(i)]);
+    }
+}

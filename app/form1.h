@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/mainstate.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTimer;
+class QToolBar;
+class SheetTableModel;
+class TExtGrid;
+
+// The main window: the sheet, the totals bar, the tool bars, the menus and the status texts.
+// It forwards every command to the state object and redraws itself from it; it decides nothing.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `argument` is the command line's file argument, if any.
+    TForm1(Prompter& prompter, Platform& platform, const Clock& clock, const QString& argument = {},
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    MainState& state() { return m_state; }
+
+    // Runs the command of a menu item, tool button or key by its handler's name. The editing,
+    // list and printing parts of the program register their handlers here.
+    void setHandler(const QString& handler, std::function<void(const QString& itemName)> run);
+    void runCommand(const QString& handler, const QString& itemName);
+
+    // One tick of Timer1 (the window's one-second timer calls it).
+    void Timer1Timer();
+    // Redraws caption, cells, status texts, check marks and enabled states from the state.
+    void redraw();
+
+    QAction* action(const QString& name) const;
+    // The sheet and the totals bar, for the parts of the program that handle their events.
+    TExtGrid* sheetGrid() const { return ExtGrid1; }
+    TExtGrid* totalsGrid() const { return ExtGrid2; }
+
+signals:
+    // A command ran: the handler's name and the item, button or key that started it.
+    void commandRun(const QString& handler, const QString& itemName);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBars();
+    void buildGrids();
+    void buildStatus();
+    void registerHandlers();
+    void activate();
+    void applyFonts();
+    void applyGridModes();
+    void applyColumns();
+    void redrawChecks();
+    void redrawEnabling();
+    void redrawHistory();
+    bool mainWindowActive() const;
+
+    MainState m_state;
+    std::map<QString, std::function<void(const QString&)>> m_handlers;
+    std::map<QString, QAction*> m_actions;
+    QActionGroup* m_sortGroup = nullptr;
+    QActionGroup* m_aggregateGroup = nullptr;
+    QActionGroup* m_enterGroup = nullptr;
+    QActionGroup* m_enterButtons = nullptr;
+
+    QToolBar* ToolBar1 = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    QComboBox* GridStyleBox = nullptr;
+    QComboBox* gengouBox = nullptr;
+    QLineEdit* yearBox = nullptr;
+    QLabel* PageText = nullptr;
+    QLabel* MaxText = nullptr;
+    QLabel* KamokuText = nullptr;
+    TExtGrid* ExtGrid1 = nullptr;
+    TExtGrid* ExtGrid2 = nullptr;
+    QWidget* m_sheetViewport = nullptr;
+    SheetTableModel* m_sheetModel = nullptr;
+    SheetTableModel* m_totalsModel = nullptr;
+    Sheet m_totalsBar;
+    QLabel* InsertText = nullptr;
+    QLabel* ColCopyText = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    bool m_shown = false;
+    bool m_activated = false;
+};

@@ -1,0 +1,351 @@
+#include "app/form1.h"
+#include "core/codec.h"
+#include "core/settingsfile.h"
+#include "grid/textgrid.h"
+#include "tests/support/fakeplatform.h"
+#include "tests/support/scriptedprompter.h"
+#include "tests/support/testregistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The program started on a small book in a temporary data folder.
+struct Program {
+    QTemporaryDir tmp;
+    FakePlatform platform;
+    ScriptedPrompter prompter;
+    FixedClock clock{QDateTime(QDate(2026, 5, 10), QTime(10, 0))};
+    QString book;
+    std::unique_ptr<TForm1> form;
+
+    explicit Program(QChar backup = u'0', QChar method = u'0', int bakTime = 20, bool withBook = true) {
+        platform.program = tmp.filePath(QStringLiteral("program"));
+        QDir().mkpath(platform.program);
+        const QString root = tmp.filePath(QStringLiteral("data"));
+        qputenv("CASHBOOK_DATA_DIR", root.toUtf8());
+        QDir().mkpath(root + QStringLiteral("/CashBox"));
+        QDir().mkpath(root + QStringLiteral("/CashCode"));
+        QFile kamoku(root + QStringLiteral("/CashCode/Kamoku.kmd"));
+        QVERIFY(kamoku.open(QIODevice::WriteOnly));
+        kamoku.write("1,x,1\r\n");
+        kamoku.close();
+        book = root + QStringLiteral("/CashBox/会計.csv");
+        QVERIFY(
+            codec::writeLines(book, {QStringLiteral("No,年月日,科目,摘  要,収入金額,支出金額,差引残高,ｺｰﾄﾞ,西暦符号,"),
+                                     QStringLiteral("1,08.04.01,,前年度繰越,,,10000,NKR,20260401,"),
+                                     QStringLiteral("2,08.05.01,食費,スーパー,,1200,8800, ,20260501,"),
+                                     QStringLiteral("3.33,96,現金出納帳,***** 合   計 *****,,1200,8800,NGK,,")})
+                .ok());
+        ComRec com = DefaultComRec(root, QApplication::font());
+        com.gVersion = 333;
+        com.CellPixels = 21;
+        com.PathName = withBook ? book : QString();
+        com.DataDir = root + QStringLiteral("/CashBox");
+        com.setOption(4, backup);
+        com.setOption(5, method);
+        com.bakTime = bakTime;
+        com.setShow(2, u'2');
+        QVERIFY(codec::writeLines(CashComPath(root), CashComLines(com)).ok());
+
+        form = std::make_unique<TForm1>(prompter, platform, clock);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();
+    }
+    ~Program() {
+        if (form) {
+            form->state().sheetModified = false;
+            form->state().oldVersion.clear();
+            form->close();
+        }
+        qunsetenv("CASHBOOK_DATA_DIR");
+    }
+
+    MainState& s() { return form->state(); }
+    TExtGrid* sheet() { return form->findChild<TExtGrid*>(QStringLiteral("ExtGrid1")); }
+    QAction* action(const char* name) { return form->action(QString::fromLatin1(name)); }
+    QString autoBak() const { return tmp.filePath(QStringLiteral("data/CashBox/AutoBak/会計.cs~")); }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i)
+            form->Timer1Timer();
+    }
+};
+
+QStringList captionsOf(QMenu* menu) {
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return captions;
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheLastBook() {
+        Program p;
+        QCOMPARE(p.form->windowTitle(), QStringLiteral("64bit版・現金出納帳（") + p.book + QStringLiteral("）"));
+        QCOMPARE(p.sheet()->cell(2, Col::Tekiyou), QStringLiteral("スーパー"));
+        QCOMPARE(p.form->findChild<QLabel*>(QStringLiteral("MaxText"))->text(), QStringLiteral("Max:3"));
+        auto* totals = p.form->findChild<TExtGrid*>(QStringLiteral("ExtGrid2"));
+        QCOMPARE(totals->cell(1, Col::Outkin), QStringLiteral("1,200"));
+        QCOMPARE(totals->cell(1, Col::Zan), QStringLiteral("8,800"));
+        QVERIFY(!totals->isEnabled());
+        QVERIFY(p.form->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisible());
+        QVERIFY(!p.form->findChild<QToolBar*>(QStringLiteral("ToolBar2"))->isVisible());
+        QCOMPARE(p.form->findChild<QLabel*>(QStringLiteral("InsertText"))->text(), QStringLiteral(" 挿入"));
+        QVERIFY(p.prompter.texts().isEmpty());
+    }
+
+    void menusInOrder() {
+        Program p;
+        QStringList titles;
+        for (QAction* a : p.form->menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "データ(&D)", "設定(&S)", "ヘルプ(&H)"}));
+        const QList<QAction*> menus = p.form->menuBar()->actions();
+        QCOMPARE(captionsOf(menus.at(3)->menu()),
+                 (QStringList{"元に戻す(&R)", "科目別並べ替え(&K)", "年月日順並べ替え(&T)", "-", "元に戻す(&U)",
+                              "科目別集計(&S)", "摘要別集計(&Y)", "年月日別集計(&D)", "摘要検索集計(&P)", "科目集計表",
+                              "-", "科目の検索・置換(&C)", "摘要の検索・置換(&R)", "全ての検索・置換(&A)"}));
+        QCOMPARE(captionsOf(menus.at(5)->menu()),
+                 (QStringList{"目次とキーワード(&C)", "困った時の小さなヘルプ", "-", "ユーザーサポート",
+                              "最新版のダウンロード", "アンインストールについて", "Readme.txtを読む", "-",
+                              "バージョン情報(&A)..."}));
+        auto* popup = p.form->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QCOMPARE(captionsOf(popup), (QStringList{"元に戻す(&U)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "-",
+                                                 "行の挿入", "行の追加"}));
+    }
+
+    void toolButtonHints() {
+        Program p;
+        QStringList hints;
+        for (QAction* a : p.form->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->actions())
+            if (!a->toolTip().isEmpty() && !a->objectName().isEmpty())
+                hints << a->toolTip();
+        QCOMPARE(hints,
+                 (QStringList{"新規ファイルの作成", "ファイルを開く", "画面のファイルを保存", "印刷", "印刷プレビュー",
+                              "切り取り", "コピー", "貼り付け", "元に戻す", "先頭行へジャンプ", "最終行へジャンプ",
+                              "初期画面に戻る", "Enterで右移動", "Enterで下移動", "Enterで移動しない"}));
+    }
+
+    // Every shortcut of the menus reaches its command from the sheet.
+    void shortcutsReachTheirCommands_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("column");
+        const struct {
+            const char* keys;
+            const char* handler;
+            const char* item;
+            int column;
+        } rows[] = {
+            {"Ctrl+N", "FileNew1Execute", "FileNewItem", 1},
+            {"Ctrl+O", "FileOpen1Execute", "FileOpenItem", 1},
+            {"Ctrl+S", "FileSave1Execute", "FileSaveItem", 1},
+            {"Ctrl+Z", "EditUndo1Execute", "Undo1", 1},
+            {"Ctrl+X", "EditCut1Execute", "CutItem", 1},
+            {"Ctrl+C", "EditCopy1Execute", "CopyItem", 1},
+            {"Ctrl+V", "EditPaste1Execute", "PasteItem", 1},
+            {"Ctrl+I", "InsertLineClick", "InsertLine", 1},
+            {"Ctrl+A", "AddLineClick", "AddLine", 1},
+            {"Ctrl+D", "EditCut1Execute", "DeleteLine", 1},
+            {"Ctrl+E", "ShyoukeiClick", "Shyoukei", 1},
+            {"Ctrl+W", "ColCopyClick", "ColCopy", 1},
+            {"Ctrl+K", "KamokuClick", "Kamoku", 2},
+            {"Ctrl+T", "TekiyouClick", "Tekiyou", 3},
+            {"Ctrl+B", "ShowStartClick", "ShowStart", 1},
+            {"Ctrl+U", "EditUndo1Execute", "Undo3", 1},
+            {"Ctrl+L", "KamokuSortClick", "KamokuSort", 1},
+            {"Ctrl+M", "ymdSortClick", "ymdSort", 1},
+            {"Ctrl+R", "TekiyouRepClick", "KamokuRep", 1},
+            {"Ctrl+H", "TekiyouRepClick", "TekiyouRep", 1},
+            {"F7", "EnterRightClick", "EnterRight", 1},
+            {"F8", "EnterRightClick", "EnterDown", 1},
+            {"F9", "EnterRightClick", "EnterStop", 1},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.keys) << QKeySequence(QString::fromLatin1(r.keys)) << QString::fromLatin1(r.handler)
+                                  << QString::fromLatin1(r.item) << r.column;
+    }
+    void shortcutsReachTheirCommands() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, handler);
+        QFETCH(QString, item);
+        QFETCH(int, column);
+        Program p;
+        // Everything that can be enabled is: an undo step, a selected cell, the list's column.
+        p.s().UndoListOld = QStringList{QStringLiteral("1,,,,,,,,,")};
+        p.s().cellSelected = true;
+        p.s().kno = column;
+        if (item == QStringLiteral("Undo3"))
+            p.s().sortView = SortView::ymdSort;
+        p.form->redraw();
+        if (handler == QStringLiteral("FileOpen1Execute"))
+            p.prompter.choosePath(QString());
+        if (handler == QStringLiteral("FileSave1Execute"))
+            p.prompter.answer(ModalResult::mrCancel);
+        QSignalSpy spy(p.form.get(), &TForm1::commandRun);
+        p.sheet()->setFocus();
+        QTest::keySequence(p.sheet(), keys);
+        QVERIFY2(!spy.isEmpty(), qPrintable(keys.toString()));
+        QCOMPARE(spy.first().at(0).toString(), handler);
+        QCOMPARE(spy.first().at(1).toString(), item);
+        QVERIFY(p.prompter.allAnswersUsed());
+    }
+
+    void enterDirectionKeys() {
+        Program p;
+        QVERIFY(p.action("EnterRight")->isChecked());
+        QVERIFY(p.action("EnterRightBtn")->isChecked());
+        p.sheet()->setFocus();
+        const std::pair<Qt::Key, const char*> steps[] = {
+            {Qt::Key_F8, "EnterDown"}, {Qt::Key_F9, "EnterStop"}, {Qt::Key_F7, "EnterRight"}};
+        for (const auto& [key, name] : steps) {
+            QTest::keyClick(p.sheet(), key);
+            for (const char* other : {"EnterRight", "EnterDown", "EnterStop"}) {
+                const bool on = qstrcmp(other, name) == 0;
+                QCOMPARE(p.action(other)->isChecked(), on);
+                QCOMPARE(p.form->action(QString::fromLatin1(other) + QStringLiteral("Btn"))->isChecked(), on);
+            }
+        }
+    }
+
+    void historyHiddenUntilFilled() {
+        Program p(u'0', u'0', 20, false);
+        for (const char* name : {"OldOpen1", "OldOpen2", "OldOpen3", "OldOpen4"})
+            QVERIFY2(!p.action(name)->isVisible(), name);
+        QCOMPARE(p.prompter.texts(), QStringList{QStringLiteral("ファイルを新規に作成します。")});
+        // Opening a book fills the first slot.
+        p.s().sheetModified = false;
+        p.prompter.choosePath(p.book);
+        QTest::keyClick(p.sheet(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(p.action("OldOpen1")->isVisible());
+        QVERIFY(p.action("OldOpen1")->text().endsWith(QStringLiteral("会計.csv")));
+        for (const char* name : {"OldOpen2", "OldOpen3", "OldOpen4"})
+            QVERIFY2(!p.action(name)->isVisible(), name);
+    }
+
+    void radioGroupsAreIndependent() {
+        Program p;
+        QVERIFY(p.action("Undo3")->isChecked());
+        QVERIFY(p.action("Undo4")->isChecked());
+        p.action("KamokuSort")->setChecked(true);
+        QVERIFY(!p.action("Undo3")->isChecked());
+        QVERIFY(!p.action("ymdSort")->isChecked());
+        QVERIFY(p.action("Undo4")->isChecked());
+        p.action("TSerch")->setChecked(true);
+        QVERIFY(!p.action("Undo4")->isChecked());
+        QVERIFY(p.action("KamokuSort")->isChecked());
+
+        // The check marks follow the views of the open book.
+        p.s().sortView = SortView::ymdSort;
+        p.s().aggregateView = AggregateView::KamokuAll;
+        p.form->redraw();
+        QVERIFY(p.action("ymdSort")->isChecked());
+        QVERIFY(p.action("KamokuAll")->isChecked());
+        QVERIFY(!p.action("KamokuSort")->isChecked());
+        QVERIFY(!p.action("TSerch")->isChecked());
+        // Sorting is offered only in the plain view.
+        QVERIFY(!p.action("KamokuSort")->isEnabled());
+        QVERIFY(!p.action("KamokuSerch")->isEnabled());
+    }
+
+    void enablingFollowsTheClosingMode() {
+        Program p;
+        QVERIFY(p.action("nKurikosi")->isEnabled());
+        QVERIFY(!p.action("tukiGoukei")->isEnabled());
+        QVERIFY(!p.action("Mtransfer")->isEnabled());
+        QVERIFY(!p.action("Undo1")->isEnabled());
+        QVERIFY(!p.action("UndoButton")->isEnabled());
+        p.s().com.setOption(10, u'1');
+        p.form->redraw();
+        QVERIFY(!p.action("nKurikosi")->isEnabled());
+        QVERIFY(p.action("tukiGoukei")->isEnabled());
+        QVERIFY(p.action("Mtransfer")->isEnabled());
+    }
+
+    void idleTimerBacksUp_data() {
+        QTest::addColumn<QChar>("method");
+        QTest::addColumn<int>("bakTime");
+        QTest::addColumn<int>("due");
+        QTest::newRow("seconds after the last operation") << QChar(u'1') << 30 << 30;
+        QTest::newRow("every bakTime minutes") << QChar(u'0') << 1 << 60;
+    }
+    void idleTimerBacksUp() {
+        QFETCH(QChar, method);
+        QFETCH(int, bakTime);
+        QFETCH(int, due);
+        Program p(u'1', method, bakTime);
+        p.s().sheetModified = true;
+        p.ticks(due - 5);
+        // A key in the sheet is activity: the count starts again.
+        QTest::keyClick(p.sheet(), Qt::Key_Down);
+        QCOMPARE(p.s().TimeOver, 0);
+        p.ticks(due - 1);
+        QVERIFY(!QFileInfo::exists(p.autoBak()));
+        p.ticks(1);
+        QVERIFY(QFileInfo::exists(p.autoBak()));
+        QVERIFY(p.s().sheetModified);
+        QVERIFY(p.form->isVisible());
+        QVERIFY(p.prompter.texts().isEmpty());
+    }
+
+    void closeQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes") << int(ModalResult::mrYes) << true << true;
+        QTest::newRow("no") << int(ModalResult::mrNo) << true << false;
+        QTest::newRow("cancel") << int(ModalResult::mrCancel) << false << false;
+    }
+    void closeQuestion() {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        Program p;
+        p.s().sheet.set(2, Col::Tekiyou, QStringLiteral("コンビニ"));
+        p.s().sheetModified = true;
+        p.prompter.answer(answer);
+        p.action("FileExitItem")->trigger();
+        QCOMPARE(p.prompter.texts(), QStringList{QStringLiteral("内容が変更されています。保存しますか？")});
+        QCOMPARE(!p.form->isVisible(), closed);
+        QCOMPARE(codec::readLines(p.book).lines.join(u'\n').contains(QStringLiteral("コンビニ")), saved);
+        QCOMPARE(p.s().sheetModified, !saved);
+    }
+
+    // Ending the program (a session's end) may destroy the window while it is shown.
+    void destroyedWhileShown() {
+        Program p;
+        QVERIFY(p.form->isVisible());
+        p.form.reset();
+    }
+
+    void firstRunClosesAtTheFirstTick() {
+        Program p;
+        p.s().gSetup = true;
+        p.form->Timer1Timer();
+        QCOMPARE(p.prompter.texts(), QStringList{QStringLiteral("　インストールは終了しました。一旦、終了します。")});
+        QVERIFY(!p.form->isVisible());
+    }
+};
+
+CASHBOOK_TEST(TestForm1)
+#include "tst_form1.moc"
