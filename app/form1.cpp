@@ -6,6 +6,8 @@
 #include "core/closing.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
+#include "editing/sheetcontroller.h"
+#include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
 
@@ -293,6 +295,10 @@ void TForm1::buildGrids() {
     ExtGrid2->setDefaultRowHeight((kTotalsHeight - 4) / 2);
     layout->addWidget(ExtGrid2);
     setCentralWidget(central);
+
+    // Keys, cell entry, edits, mouse and drawing of the sheet go to the editing rules.
+    m_controller = new SheetController(m_state, ExtGrid1, ExtGrid2, this);
+    connect(m_controller, &SheetController::stateChanged, this, &TForm1::redrawStatus);
 }
 
 void TForm1::buildStatus() {
@@ -327,6 +333,38 @@ void TForm1::registerHandlers() {
         base.remove(QStringLiteral("Btn"));
         action(base)->setChecked(true);
         action(base + QStringLiteral("Btn"))->setChecked(true);
+        sheetedit::EnterRightClick(m_state, base == QStringLiteral("EnterDown")   ? EnterDirection::Down
+                                            : base == QStringLiteral("EnterStop") ? EnterDirection::Stop
+                                                                                  : EnterDirection::Right);
+    });
+    registerEntryHandlers();
+}
+
+void TForm1::registerEntryHandlers() {
+    MainState& s = m_state;
+    const auto inSheet = [this](void (*command)(MainState&)) {
+        return [this, command](const QString&) {
+            command(m_state);
+            ExtGrid1->setFocus();
+        };
+    };
+    setHandler(QStringLiteral("ffJumpClick"), inSheet(sheetedit::ffJumpClick));
+    setHandler(QStringLiteral("eeJumpClick"), inSheet(sheetedit::eeJumpClick));
+    setHandler(QStringLiteral("KamokuClick"), inSheet(sheetedit::KamokuClick));
+    setHandler(QStringLiteral("TekiyouClick"), inSheet(sheetedit::TekiyouClick));
+    setHandler(QStringLiteral("ColCopyClick"), inSheet(sheetedit::ColCopyClick));
+    setHandler(QStringLiteral("markShowClick"), [this](const QString&) {
+        sheetedit::markShowClick(m_state);
+        applyColumns();
+    });
+    setHandler(QStringLiteral("seirekiShowClick"), [this](const QString&) {
+        sheetedit::seirekiShowClick(m_state);
+        applyColumns();
+    });
+    setHandler(QStringLiteral("GridStyleBoxChange"), [this, &s](const QString&) {
+        sheetedit::GridStyleBoxChange(s, GridStyleBox->currentIndex());
+        s.gridStyle = GridStyleBox->currentIndex();
+        ExtGrid1->setFocus();
     });
 }
 
@@ -444,21 +482,15 @@ void TForm1::applyColumns() {
 void TForm1::redraw() {
     const MainState& s = m_state;
     setWindowTitle(s.caption.isEmpty() ? QStringLiteral("現金出納帳") : s.caption);
+    m_controller->setSuspended(true);
     m_sheetModel->resetSheet();
+    m_controller->setSuspended(false);
 
-    // The totals bar: the titles of the amount columns over the book's totals.
-    for (int c = Col::Inkin; c <= Col::Zan; ++c) {
-        m_totalsBar.set(0, c, s.sheet.rowCount() > 0 ? s.sheet.at(0, c).trimmed() : QString());
-        m_totalsBar.set(1, c, s.totals.rowCount() > 0 ? s.totals.at(0, c) : QString());
-    }
-    m_totalsBar.set(1, Col::Tekiyou, QStringLiteral("合   計"));
     m_totalsModel->resetSheet();
     // The totals bar is display only: no cell of it is current.
     ExtGrid2->clearSelection();
     ExtGrid2->selectionModel()->clearCurrentIndex();
-
-    MaxText->setText(s.statusMax.isEmpty() ? QStringLiteral("Max") : s.statusMax.trimmed());
-    InsertText->setText(s.insertModeText.isEmpty() ? QStringLiteral(" 挿入") : s.insertModeText);
+    m_controller->refresh(); // the cursor back where the state has it; the status texts
     InsertText->setVisible(s.extendedEditing);
     GridStyleBox->setCurrentIndex(s.gridStyle);
     gengouBox->setCurrentIndex(int(s.gengouBox));
@@ -468,6 +500,22 @@ void TForm1::redraw() {
     redrawChecks();
     redrawEnabling();
     redrawHistory();
+}
+
+void TForm1::redrawStatus() {
+    const MainState& s = m_state;
+    // The totals bar: the titles of the amount columns over the book's totals.
+    for (int c = Col::Inkin; c <= Col::Zan; ++c) {
+        m_totalsBar.set(0, c, s.sheet.rowCount() > 0 ? s.sheet.at(0, c).trimmed() : QString());
+        m_totalsBar.set(1, c, s.totals.rowCount() > 0 ? s.totals.at(0, c) : QString());
+    }
+    m_totalsBar.set(1, Col::Tekiyou, QStringLiteral("合   計"));
+    m_totalsModel->cellsChanged(0, m_totalsBar.rowCount() - 1);
+    MaxText->setText(s.statusMax.isEmpty() ? QStringLiteral("Max") : s.statusMax.trimmed());
+    InsertText->setText(s.insertModeText.isEmpty() ? QStringLiteral(" 挿入") : s.insertModeText);
+    if (!s.PageText.isEmpty())
+        PageText->setText(s.PageText);
+    ColCopyText->setText(s.ColCopyText);
 }
 
 void TForm1::redrawChecks() {

@@ -16,6 +16,7 @@ class QLineEdit;
 class QMenu;
 class QTimer;
 class QToolBar;
+class SheetController;
 class SheetTableModel;
 class TExtGrid;
 
@@ -70,6 +71,9 @@ private:
     void redrawChecks();
     void redrawEnabling();
     void redrawHistory();
+    // The totals bar and the status texts, after every key and edit in the sheet.
+    void redrawStatus();
+    void registerEntryHandlers();
     bool mainWindowActive() const;
 
     MainState m_state;
@@ -93,6 +97,7 @@ private:
     QWidget* m_sheetViewport = nullptr;
     SheetTableModel* m_sheetModel = nullptr;
     SheetTableModel* m_totalsModel = nullptr;
+    SheetController* m_controller = nullptr;
     Sheet m_totalsBar;
     QLabel* InsertText = nullptr;
     QLabel* ColCopyText = nullptr;

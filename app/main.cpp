@@ -4,7 +4,9 @@
 #include "core/clock.h"
 #include "core/convert.h"
 #include "core/platform.h"
-#include "dialogs/msgdlg.h"
+#include "app/entrywindows.h"
+#include "dialogs/pickerprompter.h"
+#include "lists/listpickers.h"
 
 #include <QApplication>
 
@@ -18,10 +20,12 @@ int main(int argc, char** argv) {
 
     SystemPlatform platform;
     Clock clock;
-    DialogPrompter prompter(platform);
+    PickerPrompter prompter(platform);
     const QStringList arguments = QApplication::arguments();
     TForm1 Form1(prompter, platform, clock, arguments.size() > 1 ? arguments.at(1) : QString());
     prompter.setParent(&Form1);
+    const EntryWindows windows = createEntryWindows(Form1);
+    prompter.setPickers(windows.kamoku, windows.tekiyou, windows.calender);
     Form1.show();
     return app.exec();
 }

@@ -192,6 +192,8 @@ void SheetController::onDoubleClicked(int row, int col) {
 }
 
 void SheetController::onDrawCell(QPainter* painter, int row, int col, const QRect& rect) {
+    if (m_state.instError)
+        return;
     if (col == 0 && isPageEndRow(row, m_state.pageRows))
         redrawText(painter, rect, QColor(Qt::lightGray), m_state.sheet.at(row, 0));
 }

@@ -202,6 +202,10 @@ private slots:
             p.prompter.choosePath(QString());
         if (handler == QStringLiteral("FileSave1Execute"))
             p.prompter.answer(ModalResult::mrCancel);
+        if (handler == QStringLiteral("KamokuClick"))
+            p.prompter.pickKamoku(0);
+        if (handler == QStringLiteral("TekiyouClick"))
+            p.prompter.pickTekiyou(0);
         QSignalSpy spy(p.form.get(), &TForm1::commandRun);
         p.sheet()->setFocus();
         QTest::keySequence(p.sheet(), keys);
