@@ -119,6 +119,10 @@ void TCalenderDlg::setVisible(bool visible) {
         QDialog::setVisible(visible);
         return;
     }
+    if (m_state.instError) {
+        QDialog::setVisible(true);
+        return;
+    }
     applyFonts();
     if (clickCount < 2) {
         placeAtPointer();

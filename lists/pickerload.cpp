@@ -67,6 +67,8 @@ QString pickerListPath(MainState& s, ListKind kind) {
 
 PickerLoad loadPicker(MainState& s, ListKind kind) {
     PickerLoad load;
+    if (s.instError || s.gSetup)
+        return load; // no lists before the installation is complete
     const bool kamoku = kind == ListKind::Kamoku;
     const QString path = pickerListPath(s, kind);
     const bool upgrade = kamoku && s.com.gVersion < kFlagVersion;

@@ -154,6 +154,19 @@ private slots:
         form.reject();
     }
 
+    // During a failed start or the first run after an installation nothing is loaded.
+    void notLoadedBeforeTheInstallationIsDone() {
+        Fixture f;
+        f.s.gSetup = true;
+        TKamokuForm form(f.s);
+        QVERIFY(!form.FileOpen());
+        QVERIFY(f.prompter.texts().isEmpty()); // not even the missing file's message
+        f.s.gSetup = false;
+        f.s.instError = true;
+        QVERIFY(!form.FileOpen());
+        QVERIFY(f.prompter.texts().isEmpty());
+    }
+
     // The note's file is found whatever the letter case of its name; with no file named anywhere
     // the tekiyou picker reads the default and records it in the note.
     void whichFile() {
