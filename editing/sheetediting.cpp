@@ -246,6 +246,15 @@ void enterCell(MainState& s, int row, int col) {
     ExtGrid1SelectCell(s, col, row);
 }
 
+void noteAmountsAtCursor(MainState& s) {
+    if (s.lno < 1 || s.lno > lastRow(s))
+        return;
+    if (s.kno == Col::Inkin)
+        s.ffNyukin = amountOf(s.sheet.at(s.lno, Col::Inkin));
+    else if (s.kno == Col::Outkin)
+        s.ffSyukin = amountOf(s.sheet.at(s.lno, Col::Outkin));
+}
+
 void ExtGrid1SelectCell(MainState& s, int col, int row) {
     if (s.com.optionIs(9, u'1') && s.lno == 1 && s.kno == Col::Inkin && !s.sheet.at(1, Col::Inkin).isEmpty()) {
         s.prompter.information(editmsg::carryNotShown);

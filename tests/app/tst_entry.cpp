@@ -109,6 +109,20 @@ private slots:
         QVERIFY(d.s().sheetModified);
     }
 
+    // An amount typed and saved before the cell was left is in the totals once.
+    void amountSavedBeforeLeavingTheCell() {
+        Desk d;
+        d.at(2, Col::Outkin);
+        d.keys("2000");
+        d.prompter.answer(ModalResult::mrOk); // replace the file
+        d.form->runCommand(QStringLiteral("FileSave1Execute"), QStringLiteral("FileSaveItem"));
+        QVERIFY(!d.s().sheetModified);
+        QCOMPARE(d.totals()->cell(1, Col::Outkin), QStringLiteral("2,000"));
+        QTest::keyClick(d.sheet(), Qt::Key_Up);
+        QCOMPARE(d.totals()->cell(1, Col::Outkin), QStringLiteral("2,000"));
+        QCOMPARE(d.sheet()->cell(2, Col::Zan), QStringLiteral("8,000"));
+    }
+
     // The picker loaded at start-up numbers only the kamoku it shows.
     void kamokuByNumberFromThePicker() {
         Desk d;
