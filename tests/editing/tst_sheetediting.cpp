@@ -386,6 +386,7 @@ private slots:
         CalenderClick(b.s);
         QVERIFY(b.s.calenderJumpToday); // the first showing of the run goes to today
         QVERIFY(!b.s.calenderStart);
+        QCOMPARE(b.s.sheet.at(2, Col::Ymd), QStringLiteral("08.05.03"));
         QCOMPARE(b.s.sheet.at(2, Col::Seireki), QStringLiteral("20260503"));
         QVERIFY(b.s.Calymd.isEmpty());
         b.s.calenderJumpToday = false;
