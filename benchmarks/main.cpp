@@ -26,18 +26,7 @@ namespace {
 // Answers every question with its default button and stays silent.
 class QuietPrompter : public Prompter {
 public:
-    int ShowMsgDlg(const QString&, MsgType, int, MsgDefault d) override {
-        switch (d) {
-        case MsgDefault::Yes:
-            return ModalResult::mrYes;
-        case MsgDefault::No:
-            return ModalResult::mrNo;
-        case MsgDefault::Cancel:
-            return ModalResult::mrCancel;
-        default:
-            return ModalResult::mrOk;
-        }
-    }
+    int ShowMsgDlg(const QString&, MsgType, int, MsgDefault d) override { return defaultResult(d); }
     QString openFileDialog(const FileDialogRequest&) override { return {}; }
     QString saveFileDialog(const FileDialogRequest&) override { return {}; }
 };

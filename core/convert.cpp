@@ -28,17 +28,7 @@ public:
     int ShowMsgDlg(const QString& text, MsgType, int, MsgDefault defaultButton) override {
         m_err << QString(text).replace(u'\r', u'\n') << '\n';
         m_err.flush();
-        switch (defaultButton) {
-        case MsgDefault::Yes:
-            return ModalResult::mrYes;
-        case MsgDefault::No:
-            return ModalResult::mrNo;
-        case MsgDefault::Cancel:
-            return ModalResult::mrCancel;
-        case MsgDefault::OK:
-            break;
-        }
-        return ModalResult::mrOk;
+        return defaultResult(defaultButton);
     }
     // The book is loaded by name, never through the dialog; saving is told where to write.
     QString openFileDialog(const FileDialogRequest&) override { return {}; }

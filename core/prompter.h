@@ -44,6 +44,21 @@ struct FileDialogRequest {
     bool confirmOverwrite = true; // save dialog: ask before replacing a file
 };
 
+// The result a question gives when it is answered by its default button (unattended runs).
+constexpr int defaultResult(MsgDefault defaultButton) {
+    switch (defaultButton) {
+    case MsgDefault::Yes:
+        return ModalResult::mrYes;
+    case MsgDefault::No:
+        return ModalResult::mrNo;
+    case MsgDefault::Cancel:
+        return ModalResult::mrCancel;
+    case MsgDefault::OK:
+        break;
+    }
+    return ModalResult::mrOk;
+}
+
 struct MainState;
 
 class Prompter {
