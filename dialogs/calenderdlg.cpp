@@ -38,9 +38,9 @@ TMonthlyCalendar::TMonthlyCalendar(QWidget* parent) : QCalendarWidget(parent) {
         setWeekdayTextFormat(Qt::DayOfWeek(day), colourFormat(Qt::black));
     setWeekdayTextFormat(Qt::Saturday, colourFormat(Qt::blue));
     setWeekdayTextFormat(Qt::Sunday, colourFormat(Qt::red));
+    // The weekday colours also paint the day-name header, so it needs a light ground to stay readable.
     QTextCharFormat header;
-    header.setForeground(Qt::white);
-    header.setBackground(QColor(0, 0, 128));
+    header.setBackground(QColor(228, 232, 242));
     setHeaderTextFormat(header);
     connect(this, &QCalendarWidget::currentPageChanged, this, [this](int year, int) { markHolidays(year); });
     markHolidays(selectedDate().year());
