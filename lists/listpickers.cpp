@@ -56,6 +56,7 @@ TListPickerForm::TListPickerForm(MainState& s, ListKind kind, QWidget* parent)
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setTextElideMode(Qt::ElideNone);
     StringGrid1->horizontalHeader()->setHighlightSections(false);
     const PickerLayout layout = layoutOf(kind);
     for (int c = 0; c < 3; ++c)
@@ -102,6 +103,8 @@ void TListPickerForm::fillGrid() {
     for (int n = 1; n <= list.rows(); ++n) {
         auto* no = new QTableWidgetItem(listfiles::rowNumberText(n));
         no->setBackground(fixedColour);
+        // Right-aligned, so a narrow column cuts the leading blanks rather than the number.
+        no->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         StringGrid1->setItem(n - 1, 0, no);
         StringGrid1->setItem(n - 1, 1, new QTableWidgetItem(list.item(n)));
         StringGrid1->setItem(n - 1, 2, new QTableWidgetItem(list.third(n)));
