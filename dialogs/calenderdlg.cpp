@@ -112,6 +112,12 @@ TCalenderDlg::TCalenderDlg(MainState& s, QWidget* parent)
     move(150, std::max(0, std::min(s.GridLine * s.sheet.rowHeight(),
                                    (parent ? parent->height() : 600) - sizeHint().height())));
     goToMonth(s.clock.today());
+    // Creation counts as the first placing at the pointer: only the first showing follows the
+    // pointer again, later ones open where the user left the picker.
+    if (!s.instError) {
+        placeAtPointer();
+        ++clickCount;
+    }
 }
 
 void TCalenderDlg::setVisible(bool visible) {

@@ -40,10 +40,18 @@ bool isKeypadDecimal(int key, Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::KeypadModifier) && (key == Qt::Key_Period || key == Qt::Key_Comma);
 }
 
-// A typed number, full-width digits included; 0 when the text is no number.
+// A typed number, full-width digits included; 0 when the text is no number. Only the full-width
+// forms of ASCII are narrowed: a circled or superscript digit is text a user meant to keep.
 int typedNumber(const QString& text) {
+    QString narrow = text;
+    for (QChar& c : narrow) {
+        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
+            c = QChar(c.unicode() - 0xFEE0);
+        else if (c.unicode() == 0x3000)
+            c = u' ';
+    }
     bool ok = false;
-    const int n = text.normalized(QString::NormalizationForm_KC).trimmed().toInt(&ok);
+    const int n = narrow.trimmed().toInt(&ok);
     return ok ? n : 0;
 }
 

@@ -102,7 +102,7 @@ ReadResult readListFile(const QString& path, bool upgradeFlags) {
     for (const QString& line : read.lines) {
         const QStringList fields = splitCommaText(line);
         ListRow row;
-        row.no = rowNumberText(++n);
+        row.no = QString::number(++n); // so a list read and saved again loses the padding
         row.name = fields.value(1);
         row.third = upgradeFlags ? QStringLiteral("1") : fields.value(2);
         result.rows.push_back(row);

@@ -14,8 +14,8 @@ namespace listfiles {
 
 enum class ListKind { Kamoku, Tekiyou };
 
-// One row of a list as the pickers and editors hold it. `no` is the row number as shown in the
-// lists' first column, right-aligned in five characters.
+// One row of a list as the pickers and editors hold it. `no` is the row number cell: the plain
+// number for a row read from a file, right-aligned in five characters for one made in an editor.
 struct ListRow {
     QString no;
     QString name;
@@ -29,7 +29,7 @@ QStringList splitCommaText(const QString& line);
 // Joins fields, quoting those that hold a comma, a double quote, a blank or a control character.
 QString joinCommaText(const QStringList& fields);
 
-// The row number as the lists show it: right-aligned in five characters.
+// The row number of a row made in an editor or shown in a picker: right-aligned in five characters.
 QString rowNumberText(int row);
 
 struct ReadResult {
@@ -38,7 +38,7 @@ struct ReadResult {
     QString errorString;
     bool ok() const { return status == codec::Status::Ok; }
 };
-// Reads a list file. Rows are numbered by position, whatever field 1 says; fields beyond the
+// Reads a list file. Rows are numbered by position with the plain number, whatever field 1 says; fields beyond the
 // third are ignored and missing ones read as empty. With upgradeFlags every row's third field
 // becomes "1" (kamoku lists written before the 表示 flag existed).
 ReadResult readListFile(const QString& path, bool upgradeFlags = false);

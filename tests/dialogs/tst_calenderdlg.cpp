@@ -171,6 +171,20 @@ private slots:
         QVERIFY(f.s.Calymd.isEmpty());
     }
 
+    // Creation already placed the picker at the pointer once: only the first showing goes there
+    // again, later ones open where the user left it.
+    void placedAtThePointerOnlyOnce() {
+        Fixture f;
+        TCalenderDlg dlg(f.s);
+        dlg.show();
+        QCOMPARE(dlg.x(), 150);
+        dlg.reject();
+        dlg.move(300, 320);
+        dlg.show();
+        QCOMPARE(dlg.pos(), QPoint(300, 320));
+        dlg.reject();
+    }
+
     void holidaysInRed() {
         Fixture f;
         TCalenderDlg dlg(f.s);

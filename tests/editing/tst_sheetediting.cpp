@@ -166,6 +166,10 @@ private slots:
                                                   << "会費収入";
         QTest::newRow("tekiyou beyond the list stays") << 3 << "3"
                                                        << "3";
+        QTest::newRow("tekiyou circled digit stays") << 3 << "②"
+                                                     << "②";
+        QTest::newRow("kamoku superscript digit stays") << 2 << "²"
+                                                        << "²";
     }
     void numberLookUp() {
         QFETCH(int, col);

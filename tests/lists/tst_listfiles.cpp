@@ -79,16 +79,13 @@ private slots:
         const ReadResult read = readListFile(path);
         QVERIFY(read.ok());
         QCOMPARE(int(read.rows.size()), 4);
-        QCOMPARE(read.rows[1].no, QStringLiteral("    2"));
+        QCOMPARE(read.rows[1].no, QStringLiteral("2"));
         QCOMPARE(read.rows[1].name, QStringLiteral("交通 費,雑"));
         QCOMPARE(read.rows[1].third, QStringLiteral("0"));
         QCOMPARE(read.rows[2].name, QString());
         QCOMPARE(read.rows[3].third, QString()); // no flag field: hidden in the picker
 
-        std::vector<ListRow> rows = read.rows;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            rows[i].no = QString::number(i + 1);
-        QVERIFY(writeListFile(path, rows).ok());
+        QVERIFY(writeListFile(path, read.rows).ok());
         QCOMPARE(readBytes(path), sjis("1,現金,1\r\n2,\"交通 費,雑\",0\r\n3,,\r\n4,会費,\r\n"));
         const ReadResult again = readListFile(path);
         QCOMPARE(again.rows[1].name, QStringLiteral("交通 費,雑"));
