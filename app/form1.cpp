@@ -417,8 +417,10 @@ void TForm1::activate() {
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
     const QRect placement = FormActivate(m_state, first, screenArea);
     if (!placement.isNull()) {
+        // The placement is the whole window's, as closing stores it: the frame comes off the size.
+        const QSize frame = frameGeometry().size() - size();
         move(placement.topLeft());
-        resize(placement.size());
+        resize(placement.size() - frame);
     }
     applyColumns();
 }

@@ -335,6 +335,22 @@ private slots:
         QCOMPARE(p.s().sheetModified, !saved);
     }
 
+    // The stored size is the whole window's, frame included: the next start must not grow it.
+    void keepsItsPlaceAcrossStarts() {
+        Program p;
+        p.form->move(120, 80);
+        p.form->resize(700, 400);
+        QCoreApplication::processEvents();
+        const QRect before = p.form->frameGeometry();
+        QVERIFY(p.form->close());
+        TForm1 again(p.prompter, p.platform, p.clock);
+        again.show();
+        QApplication::setActiveWindow(&again);
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        QCoreApplication::processEvents();
+        QCOMPARE(again.frameGeometry(), before);
+    }
+
     // Ending the program (a session's end) may destroy the window while it is shown.
     void destroyedWhileShown() {
         Program p;
