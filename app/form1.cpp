@@ -298,7 +298,10 @@ void TForm1::buildGrids() {
 
     // Keys, cell entry, edits, mouse and drawing of the sheet go to the editing rules.
     m_controller = new SheetController(m_state, ExtGrid1, ExtGrid2, this);
-    connect(m_controller, &SheetController::stateChanged, this, &TForm1::redrawStatus);
+    connect(m_controller, &SheetController::stateChanged, this, [this] {
+        redrawStatus();
+        redrawEnabling();
+    });
 }
 
 void TForm1::buildStatus() {
@@ -532,6 +535,8 @@ void TForm1::redrawChecks() {
 }
 
 void TForm1::redrawEnabling() {
+    // Cut and copy are offered while a cell has been entered since the last key.
+    m_state.cellSelected = m_state.SelectCellOk;
     UpdateCommandState(m_state);
     const MainState::CommandEnabling& e = m_state.commands;
     const std::pair<const char*, bool> states[] = {

@@ -193,7 +193,7 @@ private slots:
         Program p;
         // Everything that can be enabled is: an undo step, a selected cell, the list's column.
         p.s().UndoListOld = QStringList{QStringLiteral("1,,,,,,,,,")};
-        p.s().cellSelected = true;
+        p.s().SelectCellOk = true;
         p.s().kno = column;
         if (item == QStringLiteral("Undo3"))
             p.s().sortView = SortView::ymdSort;
@@ -284,6 +284,21 @@ private slots:
         QVERIFY(!p.action("nKurikosi")->isEnabled());
         QVERIFY(p.action("tukiGoukei")->isEnabled());
         QVERIFY(p.action("Mtransfer")->isEnabled());
+    }
+
+    // Cut and copy are offered once a cell is entered and withdrawn by typing, in every place.
+    void cutAndCopyFollowCellEntry() {
+        Program p;
+        const char* const names[] = {"CutItem", "CopyItem", "Cut1", "Copy1", "Cut1Button", "Copy1Button"};
+        p.sheet()->setFocus();
+        QTest::keyClick(p.sheet(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        for (const char* name : names)
+            QVERIFY2(p.action(name)->isEnabled(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QCoreApplication::processEvents();
+        for (const char* name : names)
+            QVERIFY2(!p.action(name)->isEnabled(), name);
     }
 
     void idleTimerBacksUp_data() {
