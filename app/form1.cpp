@@ -17,12 +17,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -208,7 +208,9 @@ void TForm1::buildToolBars() {
     yearBox->setToolTip(QStringLiteral("入力中の年"));
     yearBox->setMaxLength(4);
     yearBox->setAlignment(Qt::AlignCenter);
-    yearBox->setValidator(new QIntValidator(0, 9999, yearBox));
+    // Plain digits: a number validator would also let signs and group separators through.
+    yearBox->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), yearBox));
     yearBox->setAttribute(Qt::WA_InputMethodEnabled, false);
     yearBox->setFixedWidth(yearBox->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 20);
     ToolBar1->addWidget(yearBox);

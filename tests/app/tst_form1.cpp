@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -213,6 +214,17 @@ private slots:
         QCOMPARE(spy.first().at(0).toString(), handler);
         QCOMPARE(spy.first().at(1).toString(), item);
         QVERIFY(p.prompter.allAnswersUsed());
+    }
+
+    // The year box takes digits and nothing else, four at most.
+    void yearBoxTakesDigitsOnly() {
+        Program p;
+        auto* yearBox = p.form->findChild<QLineEdit*>(QStringLiteral("yearBox"));
+        QVERIFY(yearBox);
+        yearBox->setFocus();
+        yearBox->clear();
+        QTest::keyClicks(yearBox, QStringLiteral("+1,2-a3.45"));
+        QCOMPARE(yearBox->text(), QStringLiteral("1234"));
     }
 
     void enterDirectionKeys() {
