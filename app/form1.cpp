@@ -209,8 +209,7 @@ void TForm1::buildToolBars() {
     yearBox->setMaxLength(4);
     yearBox->setAlignment(Qt::AlignCenter);
     // Plain digits: a number validator would also let signs and group separators through.
-    yearBox->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), yearBox));
+    yearBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), yearBox));
     yearBox->setAttribute(Qt::WA_InputMethodEnabled, false);
     yearBox->setFixedWidth(yearBox->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 20);
     ToolBar1->addWidget(yearBox);
