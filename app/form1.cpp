@@ -4,6 +4,7 @@
 #include "app/toolicons.h"
 #include "core/bookfile.h"
 #include "core/closing.h"
+#include "core/dates.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
 #include "editing/sheetcontroller.h"
@@ -213,6 +214,8 @@ void TForm1::buildToolBars() {
     yearBox->setAttribute(Qt::WA_InputMethodEnabled, false);
     yearBox->setFixedWidth(yearBox->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 20);
     ToolBar1->addWidget(yearBox);
+    connect(yearBox, &QLineEdit::returnPressed, this,
+            [this] { runCommand(QStringLiteral("yearBoxKeyDown"), yearBox->objectName()); });
     connect(yearBox, &QLineEdit::editingFinished, this,
             [this] { runCommand(QStringLiteral("yearBoxExit"), yearBox->objectName()); });
     ToolBar1->addWidget(new QLabel(QStringLiteral("年"), ToolBar1));
@@ -365,6 +368,18 @@ void TForm1::registerEntryHandlers() {
         sheetedit::seirekiShowClick(m_state);
         applyColumns();
     });
+    // The era and year boxes hold the era and year of the dates typed next.
+    setHandler(QStringLiteral("gengouBoxChange"),
+               [this, &s](const QString&) { s.gengouBox = EraBox(gengouBox->currentIndex()); });
+    setHandler(QStringLiteral("yearBoxExit"), [this, &s](const QString&) {
+        s.yearBox = yearBox->text();
+        yearBoxExit(s);
+    });
+    setHandler(QStringLiteral("yearBoxKeyDown"), [this, &s](const QString&) {
+        s.yearBox = yearBox->text();
+        if (yearBoxKeyDown(s, DateKey::Enter))
+            ExtGrid1->setFocus();
+    });
     setHandler(QStringLiteral("GridStyleBoxChange"), [this, &s](const QString&) {
         sheetedit::GridStyleBoxChange(s, GridStyleBox->currentIndex());
         s.gridStyle = GridStyleBox->currentIndex();
@@ -500,6 +515,8 @@ void TForm1::redraw() {
     InsertText->setVisible(s.extendedEditing);
     GridStyleBox->setCurrentIndex(s.gridStyle);
     gengouBox->setCurrentIndex(int(s.gengouBox));
+    gengouBox->setEnabled(s.gengouBoxEnabled);
+    yearBox->setMaxLength(s.yearBoxMaxLength);
     if (!yearBox->hasFocus())
         yearBox->setText(s.yearBox);
     ToolBar2->setVisible(s.secondToolBarVisible);

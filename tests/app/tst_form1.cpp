@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -221,10 +222,52 @@ private slots:
         Program p;
         auto* yearBox = p.form->findChild<QLineEdit*>(QStringLiteral("yearBox"));
         QVERIFY(yearBox);
+        p.s().yearBoxMaxLength = 4; // Western display
+        p.form->redraw();
         yearBox->setFocus();
         yearBox->clear();
         QTest::keyClicks(yearBox, QStringLiteral("+1,2-a3.45"));
         QCOMPARE(yearBox->text(), QStringLiteral("1234"));
+    }
+
+    // What is typed in the year box and chosen in the era box is the year and era of the next dates.
+    void yearAndEraBoxesReachTheState() {
+        Program p;
+        auto* yearBox = p.form->findChild<QLineEdit*>(QStringLiteral("yearBox"));
+        auto* gengouBox = p.form->findChild<QComboBox*>(QStringLiteral("gengouBox"));
+        p.s().gengouBoxEnabled = true;
+        p.s().yearBoxMaxLength = 2;
+        p.form->redraw();
+        QVERIFY(gengouBox->isEnabled());
+        QCOMPARE(yearBox->maxLength(), 2);
+
+        yearBox->setFocus();
+        yearBox->clear();
+        QTest::keyClicks(yearBox, QStringLiteral("7"));
+        p.sheet()->setFocus();
+        QCOMPARE(p.s().yearBox, QStringLiteral("07"));
+        QCOMPARE(yearBox->text(), QStringLiteral("07"));
+
+        p.s().sheetModified = false;
+        yearBox->setFocus();
+        yearBox->clear();
+        QTest::keyClicks(yearBox, QStringLiteral("8"));
+        QTest::keyClick(yearBox, Qt::Key_Return);
+        QCOMPARE(p.s().yearBox, QStringLiteral("08"));
+        QVERIFY(p.s().sheetModified);
+        QVERIFY(p.sheet()->hasFocus());
+
+        gengouBox->setCurrentIndex(0);
+        emit gengouBox->activated(0);
+        QCOMPARE(p.s().gengouBox, EraBox::Heisei);
+        QCOMPARE(gengouBox->currentIndex(), 0);
+
+        // Western display: four digits, no era.
+        p.s().gengouBoxEnabled = false;
+        p.s().yearBoxMaxLength = 4;
+        p.form->redraw();
+        QVERIFY(!gengouBox->isEnabled());
+        QCOMPARE(yearBox->maxLength(), 4);
     }
 
     void enterDirectionKeys() {
