@@ -4,6 +4,7 @@
 #include "app/toolicons.h"
 #include "core/bookfile.h"
 #include "core/closing.h"
+#include "core/dates.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
 #include "editing/sheetcontroller.h"
@@ -17,12 +18,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -208,10 +209,13 @@ void TForm1::buildToolBars() {
     yearBox->setToolTip(QStringLiteral("入力中の年"));
     yearBox->setMaxLength(4);
     yearBox->setAlignment(Qt::AlignCenter);
-    yearBox->setValidator(new QIntValidator(0, 9999, yearBox));
+    // Plain digits: a number validator would also let signs and group separators through.
+    yearBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), yearBox));
     yearBox->setAttribute(Qt::WA_InputMethodEnabled, false);
     yearBox->setFixedWidth(yearBox->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 20);
     ToolBar1->addWidget(yearBox);
+    connect(yearBox, &QLineEdit::returnPressed, this,
+            [this] { runCommand(QStringLiteral("yearBoxKeyDown"), yearBox->objectName()); });
     connect(yearBox, &QLineEdit::editingFinished, this,
             [this] { runCommand(QStringLiteral("yearBoxExit"), yearBox->objectName()); });
     ToolBar1->addWidget(new QLabel(QStringLiteral("年"), ToolBar1));
@@ -298,7 +302,10 @@ void TForm1::buildGrids() {
 
     // Keys, cell entry, edits, mouse and drawing of the sheet go to the editing rules.
     m_controller = new SheetController(m_state, ExtGrid1, ExtGrid2, this);
-    connect(m_controller, &SheetController::stateChanged, this, &TForm1::redrawStatus);
+    connect(m_controller, &SheetController::stateChanged, this, [this] {
+        redrawStatus();
+        redrawEnabling();
+    });
 }
 
 void TForm1::buildStatus() {
@@ -361,6 +368,18 @@ void TForm1::registerEntryHandlers() {
         sheetedit::seirekiShowClick(m_state);
         applyColumns();
     });
+    // The era and year boxes hold the era and year of the dates typed next.
+    setHandler(QStringLiteral("gengouBoxChange"),
+               [this, &s](const QString&) { s.gengouBox = EraBox(gengouBox->currentIndex()); });
+    setHandler(QStringLiteral("yearBoxExit"), [this, &s](const QString&) {
+        s.yearBox = yearBox->text();
+        yearBoxExit(s);
+    });
+    setHandler(QStringLiteral("yearBoxKeyDown"), [this, &s](const QString&) {
+        s.yearBox = yearBox->text();
+        if (yearBoxKeyDown(s, DateKey::Enter))
+            ExtGrid1->setFocus();
+    });
     setHandler(QStringLiteral("GridStyleBoxChange"), [this, &s](const QString&) {
         sheetedit::GridStyleBoxChange(s, GridStyleBox->currentIndex());
         s.gridStyle = GridStyleBox->currentIndex();
@@ -417,8 +436,10 @@ void TForm1::activate() {
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
     const QRect placement = FormActivate(m_state, first, screenArea);
     if (!placement.isNull()) {
+        // The placement is the whole window's, as closing stores it: the frame comes off the size.
+        const QSize frame = frameGeometry().size() - size();
         move(placement.topLeft());
-        resize(placement.size());
+        resize(placement.size() - frame);
     }
     applyColumns();
 }
@@ -494,6 +515,8 @@ void TForm1::redraw() {
     InsertText->setVisible(s.extendedEditing);
     GridStyleBox->setCurrentIndex(s.gridStyle);
     gengouBox->setCurrentIndex(int(s.gengouBox));
+    gengouBox->setEnabled(s.gengouBoxEnabled);
+    yearBox->setMaxLength(s.yearBoxMaxLength);
     if (!yearBox->hasFocus())
         yearBox->setText(s.yearBox);
     ToolBar2->setVisible(s.secondToolBarVisible);
@@ -530,6 +553,8 @@ void TForm1::redrawChecks() {
 }
 
 void TForm1::redrawEnabling() {
+    // Cut and copy are offered while a cell has been entered since the last key.
+    m_state.cellSelected = m_state.SelectCellOk;
     UpdateCommandState(m_state);
     const MainState::CommandEnabling& e = m_state.commands;
     const std::pair<const char*, bool> states[] = {

@@ -8,9 +8,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -193,7 +195,7 @@ private slots:
         Program p;
         // Everything that can be enabled is: an undo step, a selected cell, the list's column.
         p.s().UndoListOld = QStringList{QStringLiteral("1,,,,,,,,,")};
-        p.s().cellSelected = true;
+        p.s().SelectCellOk = true;
         p.s().kno = column;
         if (item == QStringLiteral("Undo3"))
             p.s().sortView = SortView::ymdSort;
@@ -213,6 +215,59 @@ private slots:
         QCOMPARE(spy.first().at(0).toString(), handler);
         QCOMPARE(spy.first().at(1).toString(), item);
         QVERIFY(p.prompter.allAnswersUsed());
+    }
+
+    // The year box takes digits and nothing else, four at most.
+    void yearBoxTakesDigitsOnly() {
+        Program p;
+        auto* yearBox = p.form->findChild<QLineEdit*>(QStringLiteral("yearBox"));
+        QVERIFY(yearBox);
+        p.s().yearBoxMaxLength = 4; // Western display
+        p.form->redraw();
+        yearBox->setFocus();
+        yearBox->clear();
+        QTest::keyClicks(yearBox, QStringLiteral("+1,2-a3.45"));
+        QCOMPARE(yearBox->text(), QStringLiteral("1234"));
+    }
+
+    // What is typed in the year box and chosen in the era box is the year and era of the next dates.
+    void yearAndEraBoxesReachTheState() {
+        Program p;
+        auto* yearBox = p.form->findChild<QLineEdit*>(QStringLiteral("yearBox"));
+        auto* gengouBox = p.form->findChild<QComboBox*>(QStringLiteral("gengouBox"));
+        p.s().gengouBoxEnabled = true;
+        p.s().yearBoxMaxLength = 2;
+        p.form->redraw();
+        QVERIFY(gengouBox->isEnabled());
+        QCOMPARE(yearBox->maxLength(), 2);
+
+        yearBox->setFocus();
+        yearBox->clear();
+        QTest::keyClicks(yearBox, QStringLiteral("7"));
+        p.sheet()->setFocus();
+        QCOMPARE(p.s().yearBox, QStringLiteral("07"));
+        QCOMPARE(yearBox->text(), QStringLiteral("07"));
+
+        p.s().sheetModified = false;
+        yearBox->setFocus();
+        yearBox->clear();
+        QTest::keyClicks(yearBox, QStringLiteral("8"));
+        QTest::keyClick(yearBox, Qt::Key_Return);
+        QCOMPARE(p.s().yearBox, QStringLiteral("08"));
+        QVERIFY(p.s().sheetModified);
+        QVERIFY(p.sheet()->hasFocus());
+
+        gengouBox->setCurrentIndex(0);
+        emit gengouBox->activated(0);
+        QCOMPARE(p.s().gengouBox, EraBox::Heisei);
+        QCOMPARE(gengouBox->currentIndex(), 0);
+
+        // Western display: four digits, no era.
+        p.s().gengouBoxEnabled = false;
+        p.s().yearBoxMaxLength = 4;
+        p.form->redraw();
+        QVERIFY(!gengouBox->isEnabled());
+        QCOMPARE(yearBox->maxLength(), 4);
     }
 
     void enterDirectionKeys() {
@@ -286,6 +341,21 @@ private slots:
         QVERIFY(p.action("Mtransfer")->isEnabled());
     }
 
+    // Cut and copy are offered once a cell is entered and withdrawn by typing, in every place.
+    void cutAndCopyFollowCellEntry() {
+        Program p;
+        const char* const names[] = {"CutItem", "CopyItem", "Cut1", "Copy1", "Cut1Button", "Copy1Button"};
+        p.sheet()->setFocus();
+        QTest::keyClick(p.sheet(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        for (const char* name : names)
+            QVERIFY2(p.action(name)->isEnabled(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QCoreApplication::processEvents();
+        for (const char* name : names)
+            QVERIFY2(!p.action(name)->isEnabled(), name);
+    }
+
     void idleTimerBacksUp_data() {
         QTest::addColumn<QChar>("method");
         QTest::addColumn<int>("bakTime");
@@ -333,6 +403,22 @@ private slots:
         QCOMPARE(!p.form->isVisible(), closed);
         QCOMPARE(codec::readLines(p.book).lines.join(u'\n').contains(QStringLiteral("コンビニ")), saved);
         QCOMPARE(p.s().sheetModified, !saved);
+    }
+
+    // The stored size is the whole window's, frame included: the next start must not grow it.
+    void keepsItsPlaceAcrossStarts() {
+        Program p;
+        p.form->move(120, 80);
+        p.form->resize(700, 400);
+        QCoreApplication::processEvents();
+        const QRect before = p.form->frameGeometry();
+        QVERIFY(p.form->close());
+        TForm1 again(p.prompter, p.platform, p.clock);
+        again.show();
+        QApplication::setActiveWindow(&again);
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        QCoreApplication::processEvents();
+        QCOMPARE(again.frameGeometry(), before);
     }
 
     // Ending the program (a session's end) may destroy the window while it is shown.
