@@ -335,7 +335,10 @@ void SerchTekiyou(MainState& s) {
 
 MousePress ExtGrid1MouseDown(MainState& s, Qt::MouseButton button, int row, int col) {
     MousePress press;
-    if (button != Qt::RightButton && isAmountCol(s.kno))
+    // The right button only opens the pop-up menu: the cell selection and the commit stay as they are.
+    if (button == Qt::RightButton)
+        return press;
+    if (isAmountCol(s.kno))
         KeyOrMouse(s);
     if (col > 0) {
         if (!s.selectOn)

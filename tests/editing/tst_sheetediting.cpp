@@ -366,6 +366,18 @@ private slots:
         QVERIFY(b.prompter.allAnswersUsed());
     }
 
+    // A right press opens the pop-up menu, whose cut and copy must still see the selected cell.
+    void rightPressKeepsTheCellSelected() {
+        Book b;
+        b.at(3, Col::Kamoku);
+        b.s.SelectCellOk = true;
+        b.s.selectOn = false;
+        ExtGrid1MouseDown(b.s, Qt::RightButton, 3, Col::Kamoku);
+        QVERIFY(b.s.SelectCellOk);
+        ExtGrid1MouseDown(b.s, Qt::LeftButton, 3, Col::Kamoku);
+        QVERIFY(!b.s.SelectCellOk);
+    }
+
     void tekiyouPickerBringsItsKamoku() {
         Book b;
         b.at(2, Col::Tekiyou);
