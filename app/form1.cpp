@@ -258,13 +258,7 @@ void TForm1::buildGrids() {
     ExtGrid1->setPlatform(&m_state.platform);
     m_sheetModel = new SheetTableModel(&m_state.sheet, Col::Count, 1, 1, this);
     ExtGrid1->setSheetModel(m_sheetModel);
-    // Per-column input rules of the sheet, from column 1.
-    ExtGrid1->setColLenList(QStringLiteral("10,10,32,11,11,11,4,11"));
-    ExtGrid1->setColNumList(QStringLiteral("0,0,0,1,1,1,0,0"));
-    ExtGrid1->setColMinusList(QStringLiteral("0,0,0,1,1,1,0,0"));
-    ExtGrid1->setColCommaList(QStringLiteral("0,0,0,1,1,1,0,0"));
-    ExtGrid1->setColDotList(QStringLiteral("0,0,0,0,0,0,0,0"));
-    ExtGrid1->setColShowZero(QStringLiteral("0,0,0,0,0,0,0,0"));
+    applySheetColumnRules(*ExtGrid1);
     ExtGrid1->setMouseTracking(true);
     m_sheetViewport = ExtGrid1->viewport();
     ExtGrid1->installEventFilter(this);

@@ -32,6 +32,15 @@ void redrawText(QPainter* painter, const QRect& rect, const QColor& fill, const 
 
 } // namespace
 
+void applySheetColumnRules(TExtGrid& grid) {
+    grid.setColLenList(QStringLiteral("10,10,32,11,11,11,4,11"));
+    grid.setColNumList(QStringLiteral("0,0,0,1,1,1,0,0"));
+    grid.setColMinusList(QStringLiteral("0,0,0,1,1,1,0,0"));
+    grid.setColCommaList(QStringLiteral("0,0,0,1,1,1,0,0"));
+    grid.setColDotList(QStringLiteral("0,0,0,0,0,0,0,0"));
+    grid.setColShowZero(QStringLiteral("0,0,0,0,0,0,0,0"));
+}
+
 SheetController::SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* totalsGrid, QObject* parent)
     : QObject(parent), m_state(s), m_grid(sheetGrid), m_totals(totalsGrid) {
     connect(m_grid, &TExtGrid::keyDown, this, &SheetController::onKeyDown);

@@ -13,6 +13,10 @@ struct MainState;
 // entry, edit and mouse action of the sheet goes to the editing rules, and the grids are brought
 // in line with the state afterwards (rows added, cells rewritten by the recalculation, the cursor
 // moved). The main window owns one and only forwards.
+// The sheet's per-column input rules (from column 1): lengths, amounts with sign and separators
+// in columns 4-6, no decimals, zero shown as an empty cell.
+void applySheetColumnRules(TExtGrid& grid);
+
 class SheetController : public QObject {
     Q_OBJECT
 

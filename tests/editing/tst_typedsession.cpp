@@ -39,10 +39,8 @@ struct Session {
         grid = std::make_unique<TExtGrid>();
         grid->setObjectName("ExtGrid1");
         grid->setPlatform(&platform);
-        grid->setColNumList("0,0,0,1,1,1,0,0");
-        grid->setColMinusList("0,0,0,1,1,1");
-        grid->setColCommaList("0,0,0,1,1,1");
         grid->setSheetModel(model.get());
+        applySheetColumnRules(*grid);
         controller = std::make_unique<SheetController>(s, grid.get(), nullptr);
         grid->resize(900, 500);
         grid->show();
