@@ -5,6 +5,7 @@
 #include "core/settingsfile.h"
 #include "grid/textgrid.h"
 #include "lists/listpickers.h"
+#include "tests/app/smallbook.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/scriptedprompter.h"
 #include "tests/support/testregistry.h"
@@ -32,28 +33,10 @@ struct Desk {
     Desk() {
         platform.program = tmp.filePath(QStringLiteral("program"));
         QDir().mkpath(platform.program);
-        root = tmp.filePath(QStringLiteral("data"));
-        qputenv("CASHBOOK_DATA_DIR", root.toUtf8());
-        QDir().mkpath(root + QStringLiteral("/CashBox"));
-        QDir().mkpath(root + QStringLiteral("/CashCode"));
-        QVERIFY(codec::writeLines(root + QStringLiteral("/CashCode/Kamoku.kmd"),
-                                  {"1,現金,1", "2,預金,0", "3,交通費,1", "4,会費,1", "5,雑費,1"})
-                    .ok());
+        const SmallBook data(tmp.path(), {"1,現金,1", "2,預金,0", "3,交通費,1", "4,会費,1", "5,雑費,1"});
+        root = data.root;
         QVERIFY(codec::writeLines(root + QStringLiteral("/CashCode/Tekiyou.tkd"), {"1,電車代,交通費"}).ok());
-        const QString book = root + QStringLiteral("/CashBox/会計.csv");
-        QVERIFY(
-            codec::writeLines(book, {QStringLiteral("No,年月日,科目,摘  要,収入金額,支出金額,差引残高,ｺｰﾄﾞ,西暦符号,"),
-                                     QStringLiteral("1,08.04.01,,前年度繰越,,,10000,NKR,20260401,"),
-                                     QStringLiteral("2,08.05.01,食費,スーパー,,1200,8800, ,20260501,"),
-                                     QStringLiteral("3.33,96,現金出納帳,***** 合   計 *****,,1200,8800,NGK,,")})
-                .ok());
-        ComRec com = DefaultComRec(root, QApplication::font());
-        com.gVersion = 333;
-        com.CellPixels = 21;
-        com.PathName = book;
-        com.DataDir = root + QStringLiteral("/CashBox");
-        com.setShow(2, u'2');
-        QVERIFY(codec::writeLines(CashComPath(root), CashComLines(com)).ok());
+        QVERIFY(data.writeSettings(data.settings()));
         form = std::make_unique<TForm1>(prompter, platform, clock);
         createEntryWindows(*form);
         form->show();

@@ -2,6 +2,7 @@
 #include "core/codec.h"
 #include "core/settingsfile.h"
 #include "grid/textgrid.h"
+#include "tests/app/smallbook.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/scriptedprompter.h"
 #include "tests/support/testregistry.h"
@@ -36,31 +37,13 @@ struct Program {
     explicit Program(QChar backup = u'0', QChar method = u'0', int bakTime = 20, bool withBook = true) {
         platform.program = tmp.filePath(QStringLiteral("program"));
         QDir().mkpath(platform.program);
-        const QString root = tmp.filePath(QStringLiteral("data"));
-        qputenv("CASHBOOK_DATA_DIR", root.toUtf8());
-        QDir().mkpath(root + QStringLiteral("/CashBox"));
-        QDir().mkpath(root + QStringLiteral("/CashCode"));
-        QFile kamoku(root + QStringLiteral("/CashCode/Kamoku.kmd"));
-        QVERIFY(kamoku.open(QIODevice::WriteOnly));
-        kamoku.write("1,x,1\r\n");
-        kamoku.close();
-        book = root + QStringLiteral("/CashBox/会計.csv");
-        QVERIFY(
-            codec::writeLines(book, {QStringLiteral("No,年月日,科目,摘  要,収入金額,支出金額,差引残高,ｺｰﾄﾞ,西暦符号,"),
-                                     QStringLiteral("1,08.04.01,,前年度繰越,,,10000,NKR,20260401,"),
-                                     QStringLiteral("2,08.05.01,食費,スーパー,,1200,8800, ,20260501,"),
-                                     QStringLiteral("3.33,96,現金出納帳,***** 合   計 *****,,1200,8800,NGK,,")})
-                .ok());
-        ComRec com = DefaultComRec(root, QApplication::font());
-        com.gVersion = 333;
-        com.CellPixels = 21;
-        com.PathName = withBook ? book : QString();
-        com.DataDir = root + QStringLiteral("/CashBox");
+        const SmallBook data(tmp.path(), {"1,x,1"});
+        book = data.book;
+        ComRec com = data.settings(withBook);
         com.setOption(4, backup);
         com.setOption(5, method);
         com.bakTime = bakTime;
-        com.setShow(2, u'2');
-        QVERIFY(codec::writeLines(CashComPath(root), CashComLines(com)).ok());
+        QVERIFY(data.writeSettings(com));
 
         form = std::make_unique<TForm1>(prompter, platform, clock);
         form->show();
