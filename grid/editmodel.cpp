@@ -387,10 +387,13 @@ void EditModel::extendSelection(int delta) {
     if (m_selAnchor < 0)
         m_selAnchor = hasSelection() ? (caret == m_state.selTo ? m_state.selFrom : m_state.selTo) : caret;
     const int anchor = m_selAnchor;
-    const int next = stepFrom(text, caret, delta);
-    setSplit(text, next);
-    m_state.selFrom = std::min(anchor, next);
-    m_state.selTo = std::max(anchor, next);
+    selectTo(text, anchor, stepFrom(text, caret, delta));
+}
+
+void EditModel::selectTo(const QString& text, int anchor, int end) {
+    setSplit(text, end);
+    m_state.selFrom = std::min(anchor, end);
+    m_state.selTo = std::max(anchor, end);
     m_state.mSelectStr = text.mid(m_state.selFrom, m_state.selTo - m_state.selFrom);
     if (m_state.mSelectStr.isEmpty())
         m_state.selFrom = m_state.selTo = 0;
@@ -523,14 +526,7 @@ void EditModel::MouseDrag(int x) {
     if (m_state.row < 0 || numeric())
         return;
     const QString text = m_state.FCellText + m_state.RightStr;
-    const int end = BoundaryAt(text, x);
-    setSplit(text, end);
-    m_state.selFrom = std::min(m_dragAnchor, end);
-    m_state.selTo = std::max(m_dragAnchor, end);
-    m_state.mSelectStr = text.mid(m_state.selFrom, m_state.selTo - m_state.selFrom);
-    if (m_state.mSelectStr.isEmpty())
-        m_state.selFrom = m_state.selTo = 0;
-    m_selAnchor = m_dragAnchor;
+    selectTo(text, m_dragAnchor, BoundaryAt(text, x));
 }
 
 void EditModel::SyncWithCell() {

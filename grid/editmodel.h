@@ -169,6 +169,8 @@ private:
     QString cell() const;
     void writeCell(const QString& text);
     void setSplit(const QString& text, int leftCount);
+    // Puts the caret at `end` and selects the characters between `anchor` and it.
+    void selectTo(const QString& text, int anchor, int end);
     void selectAll();
     void dropSelection();
     bool hasSelection() const { return !m_state.mSelectStr.isEmpty(); }
