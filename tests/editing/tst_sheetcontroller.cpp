@@ -4,6 +4,7 @@
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
 
+#include "tests/editing/sheetgrid.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/scriptedprompter.h"
 #include "tests/support/testregistry.h"
@@ -23,9 +24,8 @@ struct SheetFixture {
     FakePlatform platform;
     FixedClock clock{QDateTime(QDate(2026, 5, 3), QTime(10, 0))};
     MainState s{prompter, platform, clock};
-    std::unique_ptr<SheetTableModel> model;
-    std::unique_ptr<TExtGrid> grid;
-    std::unique_ptr<SheetController> controller;
+    SheetGrid view;
+    std::unique_ptr<TExtGrid>& grid = view.grid;
 
     explicit SheetFixture(int entries = 5) {
         s.maxl = entries + 1;
@@ -37,15 +37,7 @@ struct SheetFixture {
         s.sheet.set(s.maxl, Col::Code, QStringLiteral("NGK"));
         s.start = false;
         s.kamokuPicker.items = QStringList{"現金", "交通費", "会費"};
-        model = std::make_unique<SheetTableModel>(&s.sheet);
-        grid = std::make_unique<TExtGrid>();
-        grid->setObjectName("ExtGrid1");
-        grid->setPlatform(&platform);
-        grid->setSheetModel(model.get());
-        applySheetColumnRules(*grid);
-        controller = std::make_unique<SheetController>(s, grid.get(), nullptr);
-        grid->resize(900, 400);
-        grid->show();
+        view.open(s, platform, 400);
         grid->activateWindow();
         grid->setFocus();
     }

@@ -5,6 +5,7 @@
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
 
+#include "tests/editing/sheetgrid.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/scriptedprompter.h"
 #include "tests/support/testregistry.h"
@@ -24,9 +25,8 @@ struct Session {
     FakePlatform platform;
     FixedClock clock{QDateTime(QDate(2026, 4, 1), QTime(9, 0))};
     MainState s{prompter, platform, clock};
-    std::unique_ptr<SheetTableModel> model;
-    std::unique_ptr<TExtGrid> grid;
-    std::unique_ptr<SheetController> controller;
+    SheetGrid view;
+    std::unique_ptr<TExtGrid>& grid = view.grid;
 
     Session() {
         s.dataRootDir = dir.path();
@@ -35,15 +35,7 @@ struct Session {
         s.kamokuPicker.items = QStringList{"現金", "交通費", "会費", "雑費"};
     }
     void open() {
-        model = std::make_unique<SheetTableModel>(&s.sheet);
-        grid = std::make_unique<TExtGrid>();
-        grid->setObjectName("ExtGrid1");
-        grid->setPlatform(&platform);
-        grid->setSheetModel(model.get());
-        applySheetColumnRules(*grid);
-        controller = std::make_unique<SheetController>(s, grid.get(), nullptr);
-        grid->resize(900, 500);
-        grid->show();
+        view.open(s, platform, 500);
         grid->setFocus();
         s.start = false;
     }
