@@ -537,6 +537,17 @@ void writeGrandTotals(MainState& s, Run& run) {
         s.totals.set(0, c, s.sheet.at(m, c));
 }
 
+// A full run counts every amount as it stands, the one being typed included: that amount is
+// committed, and leaving its cell hands no change to a partial run a second time.
+void noteAmountAtCursor(MainState& s) {
+    if (s.lno < 1 || s.lno >= s.sheet.rowCount())
+        return;
+    if (s.kno == Col::Inkin)
+        s.ffNyukin = amountAt(s, s.lno, Col::Inkin);
+    else if (s.kno == Col::Outkin)
+        s.ffSyukin = amountAt(s, s.lno, Col::Outkin);
+}
+
 } // namespace
 
 bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
@@ -560,6 +571,8 @@ bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
         return true;
     }
     writeGrandTotals(s, run);
+    if (!run.partial)
+        noteAmountAtCursor(s);
 
     constexpr int32_t kLimit = 2000000000;
     if (run.totIn > kLimit || run.totOut > kLimit || run.bal > kLimit)

@@ -67,7 +67,6 @@ QString SheetController::currentText() const {
 }
 
 void SheetController::refresh() {
-    noteAmountsAtCursor(m_state);
     Before b = before();
     b.rows = m_grid->sheetModel() ? m_grid->sheetModel()->rowCount() + m_grid->FixedRows() : b.rows;
     sync(b);

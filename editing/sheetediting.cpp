@@ -55,17 +55,6 @@ int typedNumber(const QString& text) {
     return ok ? n : 0;
 }
 
-// An amount typed and left without Enter (by an arrow key or the mouse) still reaches the
-// balances: without this the change since entry would be lost to the partial recalculation.
-void commitPendingAmount(MainState& s) {
-    if (s.lno < 1 || s.lno > lastRow(s))
-        return;
-    if (s.kno == Col::Inkin && amountOf(s.sheet.at(s.lno, Col::Inkin)) != s.ffNyukin)
-        KeyOrMouse(s);
-    else if (s.kno == Col::Outkin && amountOf(s.sheet.at(s.lno, Col::Outkin)) != s.ffSyukin)
-        KeyOrMouse(s);
-}
-
 void enterRight(MainState& s) {
     if (s.lno == 1 && s.kno == Col::Outkin) {
         enterCell(s, 1, Col::Zan);
@@ -254,13 +243,13 @@ void enterCell(MainState& s, int row, int col) {
     ExtGrid1SelectCell(s, col, row);
 }
 
-void noteAmountsAtCursor(MainState& s) {
+void commitPendingAmount(MainState& s) {
     if (s.lno < 1 || s.lno > lastRow(s))
         return;
-    if (s.kno == Col::Inkin)
-        s.ffNyukin = amountOf(s.sheet.at(s.lno, Col::Inkin));
-    else if (s.kno == Col::Outkin)
-        s.ffSyukin = amountOf(s.sheet.at(s.lno, Col::Outkin));
+    if (s.kno == Col::Inkin && amountOf(s.sheet.at(s.lno, Col::Inkin)) != s.ffNyukin)
+        KeyOrMouse(s);
+    else if (s.kno == Col::Outkin && amountOf(s.sheet.at(s.lno, Col::Outkin)) != s.ffSyukin)
+        KeyOrMouse(s);
 }
 
 void ExtGrid1SelectCell(MainState& s, int col, int row) {
