@@ -55,6 +55,20 @@ int typedNumber(const QString& text) {
     return ok ? n : 0;
 }
 
+// An income in the opening row while the carry amount is set not to be shown: refused.
+bool carryIncomeRefused(const MainState& s) {
+    return s.com.optionIs(9, u'1') && s.lno == 1 && s.kno == Col::Inkin && !s.sheet.at(1, Col::Inkin).isEmpty();
+}
+
+// Removes such an income before it is committed, so it never reaches the opening balance or the
+// totals.
+void removeCarryIncome(MainState& s) {
+    if (!carryIncomeRefused(s))
+        return;
+    s.prompter.information(editmsg::carryNotShown);
+    s.sheet.set(1, Col::Inkin, QString());
+}
+
 void enterRight(MainState& s) {
     if (s.lno == 1 && s.kno == Col::Outkin) {
         enterCell(s, 1, Col::Zan);
@@ -246,17 +260,14 @@ void enterCell(MainState& s, int row, int col) {
 void commitPendingAmount(MainState& s) {
     if (s.lno < 1 || s.lno > lastRow(s))
         return;
-    if (s.kno == Col::Inkin && amountOf(s.sheet.at(s.lno, Col::Inkin)) != s.ffNyukin)
+    if (s.kno == Col::Inkin && (amountOf(s.sheet.at(s.lno, Col::Inkin)) != s.ffNyukin || carryIncomeRefused(s)))
         KeyOrMouse(s);
     else if (s.kno == Col::Outkin && amountOf(s.sheet.at(s.lno, Col::Outkin)) != s.ffSyukin)
         KeyOrMouse(s);
 }
 
 void ExtGrid1SelectCell(MainState& s, int col, int row) {
-    if (s.com.optionIs(9, u'1') && s.lno == 1 && s.kno == Col::Inkin && !s.sheet.at(1, Col::Inkin).isEmpty()) {
-        s.prompter.information(editmsg::carryNotShown);
-        s.sheet.set(1, Col::Inkin, QString());
-    }
+    removeCarryIncome(s);
     s.lno = row;
     s.kno = col;
     s.SelectCellOk = true;
@@ -293,6 +304,7 @@ QString ExtGrid1SetEditText(MainState& s, int col, int row, const QString& text)
 void KeyOrMouse(MainState& s) {
     s.nyukin = 0;
     s.syukin = 0;
+    removeCarryIncome(s);
     if (s.kno == Col::Inkin) {
         const int v = amountOf(s.sheet.at(s.lno, Col::Inkin));
         s.nyukin = wrap::sub(v, s.ffNyukin);
