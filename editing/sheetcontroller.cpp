@@ -137,13 +137,12 @@ void SheetController::onSelectCell(int row, int col) {
     sync(b);
 }
 
+// The editor takes up a cell the check emptied by itself; entering the cell again here would also
+// drop what it still holds that the cell cannot show yet, such as the "-" that starts a negative amount.
 void SheetController::onEditTextSet(int row, int col, const QString& text) {
     const QString kept = ExtGrid1SetEditText(m_state, col, row, text);
-    if (kept != text && m_grid->sheetModel()) {
+    if (kept != text && m_grid->sheetModel())
         m_grid->sheetModel()->cellsChanged(row, row);
-        if (row == m_grid->Row() && col == m_grid->Col())
-            m_grid->UpdateCell();
-    }
     emit stateChanged();
 }
 
