@@ -139,12 +139,12 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("balance");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("minus typed first") << "-800"
-                                           << "-800"
-                                           << "800" << 0;
-        QTest::newRow("minus typed last") << "800-"
-                                          << "-800"
-                                          << "800" << 0;
+        // clang-format off
+        QTest::newRow("minus typed first") << "-800" << "-800" << "800" << 0;
+        QTest::newRow("minus typed last") << "800-" << "-800" << "800" << 0;
+        QTest::newRow("digits beyond an amount") << "123456789012" << "1,234,567,890" << "-1,234,567,890"
+                                                 << 2;
+        // clang-format on
     }
     void typedAmounts() {
         QFETCH(QString, keys);
