@@ -386,6 +386,8 @@ void TForm1::setHandler(const QString& handler, std::function<void(const QString
 }
 
 void TForm1::runCommand(const QString& handler, const QString& itemName) {
+    // An amount typed but not yet entered counts before any command reads or changes the book.
+    sheetedit::commitPendingAmount(m_state);
     emit commandRun(handler, itemName);
     const auto it = m_handlers.find(handler);
     if (it != m_handlers.end())
@@ -439,6 +441,7 @@ void TForm1::activate() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    sheetedit::commitPendingAmount(m_state);
     const WindowPlacement placement{frameGeometry(), isMaximized()};
     if (FormCloseQuery(m_state, placement, std::max(1, ExtGrid1->TopRow()))) {
         Timer1->stop();

@@ -353,20 +353,45 @@ struct Run {
     QString groupKamoku;
 };
 
+// Rows whose balance cell is not the running balance after them: the computed rows show the
+// balance of their period (the last one shown above them, or a sum of month-end balances), and the
+// opening row shows the opening balance before its own amounts.
+bool balanceIsRunning(const MainState& s, int r) {
+    if (r <= 1)
+        return false;
+    const QString& code = s.sheet.at(r, Col::Code);
+    return code != kSK && code != kTKR && code != kTGK && code != kTRK && code != kKSK && code != kNGK;
+}
+
 // Where a partial run starts: just above the edited row, or higher up while the balance there is
-// zero or empty. Returns the row after which the run goes on, with its balance in run.bal.
+// zero, empty or not the running balance (then from row 1 at the highest). Returns the row after
+// which the run goes on, with its balance in run.bal.
 int partialStart(const MainState& s, Run& run) {
-    int r = s.lno - 1;
-    if (r >= s.sheet.rowCount())
-        r = s.sheet.rowCount() - 1;
-    while (r >= 1) {
+    int r = std::min(s.lno - 1, s.sheet.rowCount() - 1);
+    for (; r >= 1; --r) {
+        if (!balanceIsRunning(s, r))
+            continue;
         run.bal = amountAt(s, r, Col::Zan);
         if (run.bal != 0)
             return r;
-        --r;
     }
     run.bal = 0;
     return 0;
+}
+
+// A month carry row repeats figures counted above it; only an opening row 1 may count them.
+bool carryFiguresIgnored(const MainState& s, int r) {
+    return s.com.optionIs(9, u'1') || (s.com.optionIs(9, u'0') && r > 1);
+}
+
+// Whether the amounts of row r count in the grand totals of a full run.
+bool countsInTotals(const MainState& s, int r) {
+    if (r < 1 || r >= s.maxl || r >= s.sheet.rowCount())
+        return false;
+    const QString& code = s.sheet.at(r, Col::Code);
+    if (code == kSK || code == kTGK || code == kTRK || code == kKSK || code == kNGK)
+        return false;
+    return code != kTKR || !carryFiguresIgnored(s, r);
 }
 
 bool noBalanceShown(const MainState& s, const Run& run) {
@@ -398,8 +423,7 @@ void entryRow(MainState& s, Amounts& a, Run& run, int r, const QString& code, bo
     const bool isTKR = code == kTKR;
     int32_t in = 0, out = 0;
     a.read(r, in, out);
-    // A month carry row repeats figures counted above it; only an opening row 1 may count them.
-    if (isTKR && (s.com.optionIs(9, u'1') || (s.com.optionIs(9, u'0') && r > 1)))
+    if (isTKR && carryFiguresIgnored(s, r))
         in = out = 0;
     run.bal = wrap::sub(wrap::add(run.bal, in), out);
     run.haveBal = true;
@@ -495,9 +519,11 @@ void appendGrandTotalRow(MainState& s) {
 void writeGrandTotals(MainState& s, Run& run) {
     const int m = s.maxl;
     if (run.partial) {
-        // An amount edit moves the grand totals by the change instead of summing the book again.
-        run.totIn = wrap::add(amountAt(s, m, Col::Inkin), s.nyukin);
-        run.totOut = wrap::add(amountAt(s, m, Col::Outkin), s.syukin);
+        // An amount edit moves the grand totals by the change instead of summing the book again;
+        // an amount in a row that the totals leave out (a computed row, a carry row) moves nothing.
+        const bool counts = countsInTotals(s, s.lno);
+        run.totIn = wrap::add(amountAt(s, m, Col::Inkin), counts ? s.nyukin : 0);
+        run.totOut = wrap::add(amountAt(s, m, Col::Outkin), counts ? s.syukin : 0);
     }
     setAmount(s, m, Col::Inkin, run.totIn);
     setAmount(s, m, Col::Outkin, run.totOut);
@@ -511,6 +537,17 @@ void writeGrandTotals(MainState& s, Run& run) {
         s.totals.set(0, c, s.sheet.at(m, c));
 }
 
+// A full run counts every amount as it stands, the one being typed included: that amount is
+// committed, and leaving its cell hands no change to a partial run a second time.
+void noteAmountAtCursor(MainState& s) {
+    if (s.lno < 1 || s.lno >= s.sheet.rowCount())
+        return;
+    if (s.kno == Col::Inkin)
+        s.ffNyukin = amountAt(s, s.lno, Col::Inkin);
+    else if (s.kno == Col::Outkin)
+        s.ffSyukin = amountAt(s, s.lno, Col::Outkin);
+}
+
 } // namespace
 
 bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
@@ -518,7 +555,9 @@ bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
         return false;
     Run run;
     run.kamoku = kmkflg;
-    run.partial = downk && !kmkflg;
+    // The partial run moves the grand totals that stand in the last row; without them it sums
+    // the whole book.
+    run.partial = downk && !kmkflg && s.maxl < s.sheet.rowCount() && s.sheet.at(s.maxl, Col::Code) == kNGK;
     if (s.sheet.rowCount() > 1)
         run.groupKamoku = s.sheet.at(1, Col::Kamoku);
     const int start = run.partial ? partialStart(s, run) : 0;
@@ -532,6 +571,8 @@ bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
         return true;
     }
     writeGrandTotals(s, run);
+    if (!run.partial)
+        noteAmountAtCursor(s);
 
     constexpr int32_t kLimit = 2000000000;
     if (run.totIn > kLimit || run.totOut > kLimit || run.bal > kLimit)

@@ -67,7 +67,6 @@ QString SheetController::currentText() const {
 }
 
 void SheetController::refresh() {
-    noteAmountsAtCursor(m_state);
     Before b = before();
     b.rows = m_grid->sheetModel() ? m_grid->sheetModel()->rowCount() + m_grid->FixedRows() : b.rows;
     sync(b);
@@ -138,13 +137,12 @@ void SheetController::onSelectCell(int row, int col) {
     sync(b);
 }
 
+// The editor takes up a cell the check emptied by itself; entering the cell again here would also
+// drop what it still holds that the cell cannot show yet, such as the "-" that starts a negative amount.
 void SheetController::onEditTextSet(int row, int col, const QString& text) {
     const QString kept = ExtGrid1SetEditText(m_state, col, row, text);
-    if (kept != text && m_grid->sheetModel()) {
+    if (kept != text && m_grid->sheetModel())
         m_grid->sheetModel()->cellsChanged(row, row);
-        if (row == m_grid->Row() && col == m_grid->Col())
-            m_grid->UpdateCell();
-    }
     emit stateChanged();
 }
 

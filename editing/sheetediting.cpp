@@ -55,15 +55,18 @@ int typedNumber(const QString& text) {
     return ok ? n : 0;
 }
 
-// An amount typed and left without Enter (by an arrow key or the mouse) still reaches the
-// balances: without this the change since entry would be lost to the partial recalculation.
-void commitPendingAmount(MainState& s) {
-    if (s.lno < 1 || s.lno > lastRow(s))
+// An income in the opening row while the carry amount is set not to be shown: refused.
+bool carryIncomeRefused(const MainState& s) {
+    return s.com.optionIs(9, u'1') && s.lno == 1 && s.kno == Col::Inkin && !s.sheet.at(1, Col::Inkin).isEmpty();
+}
+
+// Removes such an income before it is committed, so it never reaches the opening balance or the
+// totals.
+void removeCarryIncome(MainState& s) {
+    if (!carryIncomeRefused(s))
         return;
-    if (s.kno == Col::Inkin && amountOf(s.sheet.at(s.lno, Col::Inkin)) != s.ffNyukin)
-        KeyOrMouse(s);
-    else if (s.kno == Col::Outkin && amountOf(s.sheet.at(s.lno, Col::Outkin)) != s.ffSyukin)
-        KeyOrMouse(s);
+    s.prompter.information(editmsg::carryNotShown);
+    s.sheet.set(1, Col::Inkin, QString());
 }
 
 void enterRight(MainState& s) {
@@ -254,20 +257,17 @@ void enterCell(MainState& s, int row, int col) {
     ExtGrid1SelectCell(s, col, row);
 }
 
-void noteAmountsAtCursor(MainState& s) {
+void commitPendingAmount(MainState& s) {
     if (s.lno < 1 || s.lno > lastRow(s))
         return;
-    if (s.kno == Col::Inkin)
-        s.ffNyukin = amountOf(s.sheet.at(s.lno, Col::Inkin));
-    else if (s.kno == Col::Outkin)
-        s.ffSyukin = amountOf(s.sheet.at(s.lno, Col::Outkin));
+    if (s.kno == Col::Inkin && (amountOf(s.sheet.at(s.lno, Col::Inkin)) != s.ffNyukin || carryIncomeRefused(s)))
+        KeyOrMouse(s);
+    else if (s.kno == Col::Outkin && amountOf(s.sheet.at(s.lno, Col::Outkin)) != s.ffSyukin)
+        KeyOrMouse(s);
 }
 
 void ExtGrid1SelectCell(MainState& s, int col, int row) {
-    if (s.com.optionIs(9, u'1') && s.lno == 1 && s.kno == Col::Inkin && !s.sheet.at(1, Col::Inkin).isEmpty()) {
-        s.prompter.information(editmsg::carryNotShown);
-        s.sheet.set(1, Col::Inkin, QString());
-    }
+    removeCarryIncome(s);
     s.lno = row;
     s.kno = col;
     s.SelectCellOk = true;
@@ -304,6 +304,7 @@ QString ExtGrid1SetEditText(MainState& s, int col, int row, const QString& text)
 void KeyOrMouse(MainState& s) {
     s.nyukin = 0;
     s.syukin = 0;
+    removeCarryIncome(s);
     if (s.kno == Col::Inkin) {
         const int v = amountOf(s.sheet.at(s.lno, Col::Inkin));
         s.nyukin = wrap::sub(v, s.ffNyukin);

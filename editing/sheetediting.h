@@ -31,9 +31,10 @@ bool ExtGrid1KeyDown(MainState& s, int key, Qt::KeyboardModifiers modifiers, boo
 // Makes (row, col) the current cell: a pending amount of the cell being left is committed first,
 // then the cell entry runs.
 void enterCell(MainState& s, int row, int col);
-// After a command that recalculated the sheet (a save, a load): the amount of the current cell
-// counts as committed, so leaving it hands no change to the partial recalculation a second time.
-void noteAmountsAtCursor(MainState& s);
+// An amount typed and not yet committed by Enter goes to the balances and the totals: before the
+// cell is left (by an arrow key or the mouse) and before any window command runs, which may read
+// the figures or the cell.
+void commitPendingAmount(MainState& s);
 // Cell entry: the carry check, the input method per column, the amount at entry, the page text
 // and the column copy.
 void ExtGrid1SelectCell(MainState& s, int col, int row);

@@ -200,6 +200,9 @@ void EditModel::removeSelectedText() {
 
 bool EditModel::refuseByLength(QChar c) {
     const int col = m_state.col;
+    // A whole amount is as long as its 32-bit number: a digit beyond it is refused, not widened for.
+    if (numeric() && m_rules.decimals(col) <= 0 && !FitsAmount(NormaliseNumText(m_state.FCellText + c)))
+        return true;
     const int length = m_rules.length(col);
     int limit = length == 0 ? 35000 : length;
     if (!m_state.mInsertMode && !m_state.RightStr.isEmpty())
@@ -282,10 +285,16 @@ void EditModel::ToggleMinusSign() {
     }
     if (hasSelection())
         Clear();
-    if (m_state.FCellText.contains(u'-'))
-        m_state.FCellText.remove(u'-');
+    QString toggled = m_state.FCellText;
+    if (toggled.contains(u'-'))
+        toggled.remove(u'-');
     else
-        m_state.FCellText.prepend(u'-');
+        toggled.prepend(u'-');
+    if (!FitsAmount(toggled)) {
+        m_host.beep(); // the smallest amount has no positive counterpart
+        return;
+    }
+    m_state.FCellText = toggled;
     showNumber();
     writeCell(numberForCell());
     changed();

@@ -55,6 +55,14 @@ QString FormatNumText(const QString& t, bool numeric, bool grouped) {
     return p.sign + integer + p.point + p.decimals;
 }
 
+bool FitsAmount(const QString& t) {
+    if (t.isEmpty() || t == QLatin1String("-") || t.contains(u'.'))
+        return true;
+    bool ok = false;
+    t.toInt(&ok);
+    return ok;
+}
+
 QChar mapFullWidthNumChar(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'０' && u <= u'９')

@@ -19,6 +19,10 @@ QString GroupThousands(const QString& digits);
 // Sign + integer part (grouped when asked) + point + decimals.
 QString FormatNumText(const QString& t, bool numeric, bool grouped);
 
+// Whether a whole number text fits the 32-bit integers amounts are held in. A text still being
+// typed ("", "-") fits; a text with a point is left to the column's decimals.
+bool FitsAmount(const QString& t);
+
 // The input method's full-width digits, minus and full stop as the half-width characters a
 // numeric cell accepts; any other character is returned as it is.
 QChar mapFullWidthNumChar(QChar c);

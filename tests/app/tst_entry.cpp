@@ -15,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -104,6 +105,36 @@ private slots:
         QTest::keyClick(d.sheet(), Qt::Key_Up);
         QCOMPARE(d.totals()->cell(1, Col::Outkin), QStringLiteral("2,000"));
         QCOMPARE(d.sheet()->cell(2, Col::Zan), QStringLiteral("8,000"));
+    }
+
+    // An amount typed and followed by a window command (a key, a tool button, Cancel at the close
+    // question) before Enter is in the totals once.
+    void commandBeforeEnteringAnAmount_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("F8") << "F8";
+        QTest::newRow("Ctrl+W") << "Ctrl+W";
+        QTest::newRow("tool button") << "EnterStopBtn";
+        QTest::newRow("Cancel at the close question") << "close";
+    }
+    void commandBeforeEnteringAnAmount() {
+        QFETCH(QString, command);
+        Desk d;
+        d.at(2, Col::Outkin);
+        d.keys("2000");
+        if (command == QStringLiteral("close")) {
+            d.prompter.answer(ModalResult::mrCancel);
+            QVERIFY(!d.form->close());
+        } else if (auto* button = d.form->findChild<QToolButton*>(command)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QTest::keySequence(d.sheet(), QKeySequence(command));
+        }
+        QCOMPARE(d.totals()->cell(1, Col::Outkin), QStringLiteral("2,000"));
+        d.sheet()->setFocus();
+        d.enter();
+        QCOMPARE(d.totals()->cell(1, Col::Outkin), QStringLiteral("2,000"));
+        QCOMPARE(d.s().sheet.at(2, Col::Zan), QStringLiteral("8,000"));
+        QVERIFY(d.prompter.allAnswersUsed());
     }
 
     // The picker loaded at start-up numbers only the kamoku it shows.

@@ -365,6 +365,20 @@ private slots:
         QVERIFY(p.prompter.texts().isEmpty());
     }
 
+    // The backup's recalculation counts an amount still being typed; entering it then adds nothing.
+    void backupDuringAnAmountEdit() {
+        Program p(u'1', u'1', 30);
+        p.sheet()->setFocus();
+        p.sheet()->setCurrentCell(2, Col::Outkin);
+        for (const char c : {'2', '0', '0', '0'})
+            QTest::keyClick(p.sheet(), c);
+        p.ticks(30);
+        QVERIFY(QFileInfo::exists(p.autoBak()));
+        QTest::keyClick(p.sheet(), Qt::Key_Return);
+        QCOMPARE(p.s().sheet.at(2, Col::Zan), QStringLiteral("8,000"));
+        QCOMPARE(p.s().totals.at(0, Col::Outkin), QStringLiteral("2,000"));
+    }
+
     void closeQuestion_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closed");

@@ -204,27 +204,76 @@ private slots:
         QCOMPARE(b.s.sheet.at(9999, Col::Kamoku), QStringLiteral("B")); // not overwritten
     }
 
-    // A partial run after an amount edit ends with the same sheet as a full run.
+    // A partial run after an amount edit ends with the same sheet as a full run: the edited row's
+    // balance and the grand totals by hand, every other cell compared with the full run.
     void partialRunEqualsFullRun_data() {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("income");
         QTest::addColumn<QString>("expense");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("total");
         QTest::newRow("entry in the first month") << kTwoMonths << 3 << "2,500"
-                                                  << "";
+                                                  << ""
+                                                  << "13,500"
+                                                  << "3,900|500|13,400";
         QTest::newRow("entry in the second month") << kTwoMonths << 8 << "400"
-                                                   << "1,000";
+                                                   << "1,000"
+                                                   << "11,900"
+                                                   << "3,400|1,500|11,900";
         QTest::newRow("below a zero balance")
             << QStringList{"|前年度繰越||||1,000|NKR", "||a||1,000", "||b|70", "||c|5", "||NGK||||NGK"} << 4 << "15"
-            << "";
+            << ""
+            << "85"
+            << "85|1,000|85";
         QTest::newRow("first row") << QStringList{"||a|100", "||b|5", "||NGK||||NGK"} << 1 << "300"
-                                   << "";
+                                   << ""
+                                   << "300"
+                                   << "305||305";
+        // The opening row's balance cell holds the balance before its own expense.
+        QTest::newRow("below an opening row with its own expense")
+            << QStringList{"|前年度繰越|||200|10,000|NKR", "||a|500", "||b||100", "||NGK||||NGK"} << 2 << "600"
+            << ""
+            << "10,400"
+            << "600|300|10,300";
+        // A subtotal shows the last balance shown above it, here not the running balance of 0.
+        QTest::newRow("below a subtotal after a zero balance")
+            << QStringList{"||a|1,000", "||b||1,000", "|小計|||||SK", "||c|50", "||NGK||||NGK"} << 4 << "60"
+            << ""
+            << "60"
+            << "1,060|1,000|60";
+        // A cumulative total shows the sum of the month-end balances since the previous one.
+        QTest::newRow("below a cumulative total of two month totals") << QStringList{"||a|100",
+                                                                                     "|*** 月次計   ***|||||TGK",
+                                                                                     "||b|50",
+                                                                                     "|*** 月次計   ***|||||TGK",
+                                                                                     "|*** 月次累計 ***|||||TRK",
+                                                                                     "||c|10",
+                                                                                     "||NGK||||NGK"}
+                                                                      << 6 << "20"
+                                                                      << ""
+                                                                      << "170"
+                                                                      << "170||170";
+        // The totals leave computed and carry rows out, whatever is typed into them.
+        QTest::newRow("amount typed into a subtotal row")
+            << QStringList{"||a|100", "|小計|||||SK", "||b|5", "||NGK||||NGK"} << 2 << "999"
+            << ""
+            << "100"
+            << "105||105";
+        QTest::newRow("amount typed into a month carry row")
+            << QStringList{"|前月繰越||||1,000|TKR", "||a|200", "|前月繰越|||||TKR", "||c|10", "||NGK||||NGK"} << 3
+            << ""
+            << "70"
+            << "1,200"
+            << "210||1,210";
     }
     void partialRunEqualsFullRun() {
         QFETCH(QStringList, rows);
         QFETCH(int, row);
         QFETCH(QString, income);
         QFETCH(QString, expense);
+        QFETCH(QString, balance);
+        QFETCH(QString, total);
         Book partial(rows), full(rows);
         partial.s.useGoukei = full.s.useGoukei = rows.contains("|*** 月次計   ***|||||TGK");
         QVERIFY(!NoteKeisan(partial.s, Sender::None, false, false));
@@ -234,12 +283,26 @@ private slots:
         partial.s.sheet.set(row, Col::Outkin, expense);
         partial.s.lno = row;
         QVERIFY(!NoteKeisan(partial.s, Sender::ExtGrid1, false, true));
+        QCOMPARE(partial.s.sheet.at(row, Col::Zan), balance);
+        QCOMPARE(partial.figures(partial.s.maxl), total);
 
         full.s.sheet.set(row, Col::Inkin, income);
         full.s.sheet.set(row, Col::Outkin, expense);
         QVERIFY(!NoteKeisan(full.s, Sender::None, false, false));
         QCOMPARE(partial.allCells(), full.allCells());
-        QCOMPARE(partial.s.totals.at(0, Col::Zan), full.s.totals.at(0, Col::Zan));
+        for (int c = Col::Inkin; c <= Col::Zan; ++c)
+            QCOMPARE(partial.s.totals.at(0, c), full.s.totals.at(0, c));
+    }
+
+    // A partial run on a book without its grand total row has no totals to move: it sums the book.
+    void partialRunAppendsTheGrandTotals() {
+        Book b({"|前年度繰越||||1,000|NKR", "||a|300", "||b||50"});
+        b.s.lno = 2;
+        b.s.nyukin = 300;
+        QVERIFY(!NoteKeisan(b.s, Sender::ExtGrid1, false, true));
+        QCOMPARE(b.s.sheet.rowCount(), 5);
+        QCOMPARE(b.s.sheet.at(4, Col::Code), QStringLiteral("NGK"));
+        QCOMPARE(b.figures(4), QStringLiteral("300|50|1,250"));
     }
 
     // Runs that leave the sheet as it is: the cursor on the grand total row, the kamoku-sorted view.

@@ -283,15 +283,32 @@ private slots:
         QCOMPARE(b.s.sheet.at(3, Col::Outkin), QStringLiteral("1,234,567"));
     }
 
+    // An income typed into the opening row while the carry amount is not shown is removed, by
+    // Enter or by leaving the cell, before it reaches the opening balance or the totals.
+    void carryNotShown_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("leaving the cell") << false;
+    }
     void carryNotShown() {
+        QFETCH(bool, byEnter);
         Book b;
         b.s.com.setOption(9, u'1');
+        b.s.sheet.set(1, Col::Code, QStringLiteral("TKR"));
+        b.s.sheet.set(1, Col::Zan, QStringLiteral("10,000"));
+        QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
         b.at(1, Col::Inkin);
         b.s.sheet.set(1, Col::Inkin, QStringLiteral("100"));
-        b.at(2, Col::Inkin);
+        if (byEnter)
+            b.key(Qt::Key_Return);
+        else
+            b.at(2, Col::Inkin);
         QCOMPARE(b.prompter.texts(), QStringList{"現在の設定では入力できません。\r「設定．．．オプション．．．設定１．"
                                                  "．．前月繰越金額」を自動表示に変更して下さい。"});
         QCOMPARE(b.s.sheet.at(1, Col::Inkin), QString());
+        QCOMPARE(b.s.sheet.at(1, Col::Zan), QStringLiteral("10,000"));
+        QCOMPARE(b.s.totals.at(0, Col::Inkin), QString());
+        QCOMPARE(b.s.totals.at(0, Col::Zan), QStringLiteral("10,000"));
     }
 
     void pageMarks() {

@@ -44,6 +44,10 @@ struct Session {
             QTest::keyClick(grid.get(), c.toLatin1());
     }
     void enter() { QTest::keyClick(grid.get(), Qt::Key_Return); }
+    void click(int row, int col) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->CellRect(row, col).center() - grid->viewport()->pos());
+    }
     // Japanese text arrives from the input method as a committed composition.
     void compose(const QString& text) {
         QInputMethodEvent preedit(text, {});
@@ -126,6 +130,37 @@ private slots:
         for (int r = 1; r <= t.s.maxl; ++r)
             for (int c = Col::Ymd; c < Col::Count; ++c)
                 QCOMPARE(again.sheet.at(r, c), sh.at(r, c));
+    }
+
+    // Amounts typed into an empty expense cell entered by a click, then Enter: what the cell holds,
+    // the balance it gives and the beeps of refused characters.
+    void typedAmounts_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<int>("beeps");
+        // clang-format off
+        QTest::newRow("minus typed first") << "-800" << "-800" << "800" << 0;
+        QTest::newRow("minus typed last") << "800-" << "-800" << "800" << 0;
+        QTest::newRow("digits beyond an amount") << "123456789012" << "1,234,567,890" << "-1,234,567,890"
+                                                 << 2;
+        // clang-format on
+    }
+    void typedAmounts() {
+        QFETCH(QString, keys);
+        QFETCH(QString, cell);
+        QFETCH(QString, balance);
+        QFETCH(int, beeps);
+        Session t;
+        QVERIFY(FileNew1Execute(t.s));
+        QVERIFY(!NoteKeisan(t.s, Sender::None, false, false));
+        t.open();
+        t.click(2, Col::Outkin);
+        t.keys(keys);
+        t.enter();
+        QCOMPARE(t.s.sheet.at(2, Col::Outkin), cell);
+        QCOMPARE(t.s.sheet.at(2, Col::Zan), balance);
+        QCOMPARE(t.platform.beeps, beeps);
     }
 };
 

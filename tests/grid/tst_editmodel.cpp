@@ -104,6 +104,16 @@ private slots:
         QTest::newRow("backspace to empty") << 4 << "5" << "<BS><BS>" << "" << "" << 0;
         QTest::newRow("minus not allowed") << 6 << "" << "-7" << "7" << "7" << 1;
         QTest::newRow("no grouping column") << 6 << "" << "12345" << "12345" << "12345" << 0;
+        // an amount holds a 32-bit number: a digit beyond it is refused
+        QTest::newRow("largest amount") << 4 << "" << "2147483647" << "2,147,483,647" << "2,147,483,647" << 0;
+        QTest::newRow("digit past the largest amount") << 4 << "" << "2147483648" << "214,748,364" << "214,748,364"
+                                                       << 1;
+        QTest::newRow("eleventh and twelfth digit") << 4 << "" << "123456789012" << "1,234,567,890"
+                                                    << "1,234,567,890" << 2;
+        QTest::newRow("smallest amount") << 4 << "" << "-2147483648" << "-2,147,483,648" << "-2,147,483,648" << 0;
+        QTest::newRow("minus off the smallest amount") << 4 << "" << "-2147483648-" << "-2,147,483,648"
+                                                       << "-2,147,483,648" << 1;
+        QTest::newRow("beyond 32 bits, no grouping") << 6 << "" << "99999999999" << "999999999" << "999999999" << 2;
         // decimals
         QTest::newRow("decimals") << 5 << "" << "1.5" << "1.5" << "1.5" << 0;
         QTest::newRow("point waits for a digit") << 5 << "" << "1." << "1" << "1." << 0;
