@@ -403,7 +403,6 @@ void KamokuClick(MainState& s) {
         s.sheet.set(s.lno, Col::Kamoku, s.KamokuItem);
         s.sheetModified = true;
     }
-    s.TimeOver = 0;
 }
 
 void TekiyouClick(MainState& s) {
@@ -416,7 +415,6 @@ void TekiyouClick(MainState& s) {
         s.sheet.set(s.lno, Col::Tekiyou, s.KamokuItem);
         s.sheetModified = true;
     }
-    s.TimeOver = 0;
 }
 
 void CalenderClick(MainState& s) {
