@@ -5,7 +5,7 @@
 #include "core/convert.h"
 #include "core/platform.h"
 #include "app/entrywindows.h"
-#include "dialogs/pickerprompter.h"
+#include "dialogs/dialogprompter.h"
 #include "lists/listpickers.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
 
     SystemPlatform platform;
     Clock clock;
-    PickerPrompter prompter(platform);
+    DialogPrompter prompter(platform);
     const QStringList arguments = QApplication::arguments();
     TForm1 Form1(prompter, platform, clock, arguments.size() > 1 ? arguments.at(1) : QString());
     prompter.setParent(&Form1);

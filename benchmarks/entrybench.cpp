@@ -21,13 +21,6 @@
 
 namespace {
 
-class SilentPrompter : public Prompter {
-public:
-    int ShowMsgDlg(const QString&, MsgType, int, MsgDefault) override { return ModalResult::mrOk; }
-    QString openFileDialog(const FileDialogRequest&) override { return {}; }
-    QString saveFileDialog(const FileDialogRequest&) override { return {}; }
-};
-
 void press(QWidget* widget, int key, const QString& text = {}) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(widget, &down);
@@ -38,7 +31,7 @@ void press(QWidget* widget, int key, const QString& text = {}) {
 } // namespace
 
 void benchAmountCommit(QTextStream& out, const QString& folder, int rows, int runs) {
-    SilentPrompter prompter;
+    UnattendedPrompter prompter;
     SystemPlatform platform;
     FixedClock clock(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
     MainState s(prompter, platform, clock);

@@ -23,14 +23,6 @@
 
 namespace {
 
-// Answers every question with its default button and stays silent.
-class QuietPrompter : public Prompter {
-public:
-    int ShowMsgDlg(const QString&, MsgType, int, MsgDefault d) override { return defaultResult(d); }
-    QString openFileDialog(const FileDialogRequest&) override { return {}; }
-    QString saveFileDialog(const FileDialogRequest&) override { return {}; }
-};
-
 // Wall-clock and processor-time medians of a figure, in milliseconds. The processor time leaves
 // out the time the process waited for a core, which dominates on a busy machine.
 struct Figure {
@@ -69,7 +61,7 @@ QString show(const QString& name, const Figure& f) {
 }
 
 void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
-    QuietPrompter prompter;
+    UnattendedPrompter prompter;
     SystemPlatform platform;
     FixedClock clock(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
     MainState s(prompter, platform, clock);

@@ -120,8 +120,8 @@ TickResult Timer1Timer(MainState& s, bool mainWindowActive) {
     const int due = autoBackupSecond(s.com);
     if (due > 0 && s.TimeOver == due)
         autoBackup(s);
-    if (s.com.show(2) == u'0' && s.TimeOver == s.com.hintTime && s.prompter.showStartGuide(s))
-        s.TimeOver = 0;
+    if (s.com.show(2) == u'0' && s.TimeOver == s.com.hintTime)
+        s.prompter.showStartGuide(s);
     return TickResult::Nothing;
 }
 

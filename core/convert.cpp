@@ -19,26 +19,6 @@
 
 namespace {
 
-// Answers every question with its default button and writes every text to standard error, so a
-// conversion runs unattended and still says what the program would have said.
-class ConvertPrompter : public Prompter {
-public:
-    ConvertPrompter(QTextStream& err, QString target) : m_err(err), m_target(std::move(target)) {}
-
-    int ShowMsgDlg(const QString& text, MsgType, int, MsgDefault defaultButton) override {
-        m_err << QString(text).replace(u'\r', u'\n') << '\n';
-        m_err.flush();
-        return defaultResult(defaultButton);
-    }
-    // The book is loaded by name, never through the dialog; saving is told where to write.
-    QString openFileDialog(const FileDialogRequest&) override { return {}; }
-    QString saveFileDialog(const FileDialogRequest&) override { return m_target; }
-
-private:
-    QTextStream& m_err;
-    QString m_target;
-};
-
 struct Options {
     QString format;
     QString file;
@@ -103,7 +83,13 @@ int convertBook(const QString& source, const QString& target, QTextStream& err) 
         err << QString::fromLatin1(convertmsg::BadAmount).arg(shown).arg(line) << '\n';
         return 1;
     }
-    ConvertPrompter prompter(err, target);
+    // Questions take their default answer and every text goes to standard error, so the
+    // conversion runs unattended and still says what the program would have said.
+    UnattendedPrompter prompter([&err](const QString& text) {
+        err << QString(text).replace(u'\r', u'\n') << '\n';
+        err.flush();
+    });
+    prompter.setSavePath(target);
     SystemPlatform platform;
     Clock clock;
     MainState s(prompter, platform, clock);

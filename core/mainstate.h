@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/pickerlist.h"
+#include "core/prompter.h"
 #include "core/settings.h"
 #include "core/sheet.h"
 
@@ -10,7 +11,6 @@
 
 #include <array>
 
-class Prompter;
 class Platform;
 
 // The control that started a command; handlers behave differently by sender.
@@ -46,8 +46,14 @@ enum class EraBox { None = -1, Heisei = 0, NewEra = 1 };
 // The main window's state without the window: the open book, the settings records, the folders
 // and every flag the commands test. TForm1 owns one, forwards events to it and redraws from it.
 struct MainState {
+    // Every modal window the state's commands open restarts the idle count when it closes.
     MainState(Prompter& prompter, Platform& platform, const Clock& clock)
-        : prompter(prompter), platform(platform), clock(clock) {}
+        : prompter(prompter), platform(platform), clock(clock) {
+        prompter.setAfterModal([this] { TimeOver = 0; });
+    }
+    ~MainState() { prompter.setAfterModal({}); }
+    MainState(const MainState&) = delete;
+    MainState& operator=(const MainState&) = delete;
 
     Prompter& prompter;
     Platform& platform;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Every question and message the program puts to the user goes through a Prompter, so commands
 // run the same with real dialogs and with a scripted test double.
 
@@ -61,28 +63,117 @@ constexpr int defaultResult(MsgDefault defaultButton) {
 
 struct MainState;
 
+// The first-run setup dialog: shown once after an installation when no book was chosen yet.
+struct FirstRunRequest {
+    int screenPpi = 96;
+    int fontSize = 9; // the main window's font size when the dialog opens
+};
+struct FirstRunResult {
+    int fontSize = 0; // the text size chosen, 0 when the dialog was not shown
+};
+
+// Every modal window goes through one funnel: the public calls run the owner's hook before the
+// window opens (the main window brings the sheet on screen in line with the state, so a question
+// about a cell shows that cell) and the hook after it closes (the idle count starts again), then
+// hand over to the implementation's exec… methods. An implementation answers every one of them;
+// a test double fails the test on one nobody scripted.
 class Prompter {
 public:
     virtual ~Prompter() = default;
 
+    void setBeforeModal(std::function<void()> hook) { m_beforeModal = std::move(hook); }
+    void setAfterModal(std::function<void()> hook) { m_afterModal = std::move(hook); }
+
     // Shows a message (after the warning beep) and returns the modal result.
-    virtual int ShowMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) = 0;
+    int ShowMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) {
+        return modal([&] { return execMsgDlg(text, type, buttons, defaultButton); });
+    }
+    // Shorthand for the most common call: an information message with OK.
+    int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }
 
     // Return the chosen path, or an empty text when cancelled.
-    virtual QString openFileDialog(const FileDialogRequest& request) = 0;
-    virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
+    QString openFileDialog(const FileDialogRequest& request) {
+        return modal([&] { return execOpenFileDialog(request); });
+    }
+    QString saveFileDialog(const FileDialogRequest& request) {
+        return modal([&] { return execSaveFileDialog(request); });
+    }
 
-    // The first-run setup dialog, shown once after an installation when no book was chosen yet.
-    virtual void showFirstRunSetup(MainState&) {}
-    // The start guide the idle timer opens; returns false when no guide was shown.
-    virtual bool showStartGuide(MainState&) { return false; }
+    FirstRunResult showFirstRunSetup(const FirstRunRequest& request) {
+        return modal([&] { return execFirstRunSetup(request); });
+    }
+    // The start guide the idle timer opens; returns false when no guide was shown. Only a guide
+    // that was shown restarts the idle count, or a missing guide would hold back the automatic
+    // backup that counts on the same seconds.
+    bool showStartGuide(MainState& s) {
+        if (m_beforeModal)
+            m_beforeModal();
+        const bool shown = execStartGuide(s);
+        if (shown && m_afterModal)
+            m_afterModal();
+        return shown;
+    }
 
     // The kamoku and tekiyou pickers: the choice lands in s.KamokuItem, which stays empty on a
     // cancel. The date picker writes s.Calymd and s.CalSeireki and returns mrOk, or mrCancel.
-    virtual int showKamokuPicker(MainState&) { return ModalResult::mrCancel; }
-    virtual int showTekiyouPicker(MainState&) { return ModalResult::mrCancel; }
-    virtual int showDatePicker(MainState&) { return ModalResult::mrCancel; }
+    int showKamokuPicker(MainState& s) {
+        return modal([&] { return execKamokuPicker(s); });
+    }
+    int showTekiyouPicker(MainState& s) {
+        return modal([&] { return execTekiyouPicker(s); });
+    }
+    int showDatePicker(MainState& s) {
+        return modal([&] { return execDatePicker(s); });
+    }
 
-    // Shorthand for the most common call: an information message with OK.
-    int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }
+protected:
+    virtual int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) = 0;
+    virtual QString execOpenFileDialog(const FileDialogRequest& request) = 0;
+    virtual QString execSaveFileDialog(const FileDialogRequest& request) = 0;
+    virtual FirstRunResult execFirstRunSetup(const FirstRunRequest& request) = 0;
+    virtual bool execStartGuide(MainState& s) = 0;
+    virtual int execKamokuPicker(MainState& s) = 0;
+    virtual int execTekiyouPicker(MainState& s) = 0;
+    virtual int execDatePicker(MainState& s) = 0;
+
+private:
+    template <typename Show>
+    auto modal(Show show) -> decltype(show()) {
+        if (m_beforeModal)
+            m_beforeModal();
+        auto result = show();
+        if (m_afterModal)
+            m_afterModal();
+        return result;
+    }
+
+    std::function<void()> m_beforeModal;
+    std::function<void()> m_afterModal;
+};
+
+// Answers every question with its default button, cancels every dialog and shows no window, so a
+// command runs unattended; each text goes to `report` when one is given.
+class UnattendedPrompter : public Prompter {
+public:
+    explicit UnattendedPrompter(std::function<void(const QString&)> report = {}) : m_report(std::move(report)) {}
+    // The path every save dialog answers with (empty: cancelled).
+    void setSavePath(const QString& path) { m_savePath = path; }
+
+protected:
+    int execMsgDlg(const QString& text, MsgType, int, MsgDefault defaultButton) override {
+        if (m_report)
+            m_report(text);
+        return defaultResult(defaultButton);
+    }
+    QString execOpenFileDialog(const FileDialogRequest&) override { return {}; }
+    QString execSaveFileDialog(const FileDialogRequest&) override { return m_savePath; }
+    FirstRunResult execFirstRunSetup(const FirstRunRequest&) override { return {}; }
+    bool execStartGuide(MainState&) override { return false; }
+    int execKamokuPicker(MainState&) override { return ModalResult::mrCancel; }
+    int execTekiyouPicker(MainState&) override { return ModalResult::mrCancel; }
+    int execDatePicker(MainState&) override { return ModalResult::mrCancel; }
+
+private:
+    std::function<void(const QString&)> m_report;
+    QString m_savePath;
 };

@@ -4,6 +4,42 @@
 
 #include <array>
 
+// ComList positions (1-based, one digit each), named after the option they hold. The stored
+// string keeps its order; these names only spare the reader the numbers.
+namespace Opt {
+constexpr int Seireki = 1;          // 西暦・和暦: '0' Western dates, '1' era dates
+constexpr int SaveBackup = 2;       // 保存時バックアップ: '1' keep the .cs~ copy on save
+constexpr int ListPopup = 3;        // リストの表示: '0' pickers on double click, '1' on single click
+constexpr int AutoBackup = 4;       // 自動バックアップ: '1' on
+constexpr int BackupMethod = 5;     // バックアップ方法: '0' every bakTime minutes, '1' bakTime idle seconds
+constexpr int InputMode = 6;        // 入力モード: '0' the grid's own editor, '1' 標準入力モード
+constexpr int CursorSelect = 7;     // カーソル右端: '0' a cell's text selected whole on entry
+constexpr int TitleWidth = 8;       // 項目幅 (printing): stored only
+constexpr int CarryAmount = 9;      // 前月繰越金額: '0' shown automatically, '1' not shown
+constexpr int Closing = 10;         // 合計・繰越: '0' yearly closing, '1' monthly closing
+constexpr int PrintTitle = 11;      // タイトルの印刷: '0' year and note name, '1' note name only
+constexpr int PrintRowNumbers = 12; // 行番号を印刷する
+constexpr int PrintMonth = 13;      // 「○○月分」を印刷する
+constexpr int PrintOverflow = 14;   // はみ出し合計を印刷する
+constexpr int A4BottomRow = 15;     // Ａ４用紙最下行: '0' none, '1' ページ小計, '2' 次ページへ繰越
+constexpr int SummaryBalance = 16;  // 科目集計表の残高が必要
+constexpr int PrinterKind = 17;     // プリンタの種類: stored only
+constexpr int KamokuInput = 18;     // 科目セル: '0' half-width first, '1' full-width first, '2' as last time
+constexpr int GridStyle = 19;       // 表のスタイル: '0' 標準, '1' OS依存, '2' グラデーション
+constexpr int HideMark = 20;        // マークを表示する, inverted: '1' hides column 7
+constexpr int HideSeireki = 21;     // 西暦符号を表示する, inverted: '1' hides column 8
+constexpr int MonthSkipsRow1 = 22;  // 月次計に１行目を加算しない
+constexpr int FontScope = 23;       // フォントの適用範囲: '1' the whole window takes the sheet font
+} // namespace Opt
+
+// ShowList positions: what the program remembers about questions and windows it shows.
+namespace ShowPos {
+constexpr int PrintPosition = 1; // '1': the print position dialog is not offered after printing
+constexpr int StartGuide = 2;    // '0' after hintTime idle seconds, '1' not again in this run, '2' never
+constexpr int RowNumbers = 3;    // '1': no question whether the row numbers printed right
+constexpr int PreviewScale = 9;  // '0' 100 %, 'S' the screen's size
+} // namespace ShowPos
+
 // The settings record of CashCom.ini, one field a line in the file's order. The defaults are those
 // of a new file, except the ones that depend on the data root and the window font (settingsfile.h).
 struct ComRec {

@@ -135,7 +135,7 @@ bool InstallUnit(MainState& s) {
         return false;
     QFile::remove(marker);
     if (s.com.PathName.isEmpty())
-        s.prompter.showFirstRunSetup(s);
+        s.setupFontSize = s.prompter.showFirstRunSetup({s.screenPpi, s.com.FoSize}).fontSize;
 
     const QString cashBox = pathIn(s.dataRootDir, kCashBox);
     QDir().mkpath(cashBox);

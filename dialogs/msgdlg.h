@@ -51,29 +51,3 @@ private:
     int m_defaultWidth = 550;
     MsgDefault m_default = MsgDefault::OK;
 };
-
-// The real Prompter: the message dialog and the system's file dialogs.
-class DialogPrompter : public Prompter {
-public:
-    DialogPrompter(Platform& platform, QWidget* parent = nullptr) : m_platform(platform), m_parent(parent) {}
-
-    int ShowMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) override;
-    QString openFileDialog(const FileDialogRequest& request) override;
-    QString saveFileDialog(const FileDialogRequest& request) override;
-
-    void setParent(QWidget* parent) { m_parent = parent; }
-    // The main window hands its font to the message dialog once its own fonts are settled.
-    void setFont(const QFont& font);
-    // The dialog of the message being shown, or of the last one (tests look at it).
-    TOKCancelDlg* dialog() const { return m_dialog; }
-
-private:
-    Platform& m_platform;
-    QPointer<QWidget> m_parent;
-    QPointer<TOKCancelDlg> m_dialog;
-    QFont m_font;
-    bool m_fontSet = false;
-};
-
-// "caption(*.csv)|*.csv|…" as a Qt name filter list.
-QString qtNameFilters(const QString& filter);

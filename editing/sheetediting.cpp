@@ -404,7 +404,6 @@ void KamokuClick(MainState& s) {
         s.sheet.set(s.lno, Col::Kamoku, s.KamokuItem);
         s.sheetModified = true;
     }
-    s.TimeOver = 0;
 }
 
 void TekiyouClick(MainState& s) {
@@ -417,7 +416,6 @@ void TekiyouClick(MainState& s) {
         s.sheet.set(s.lno, Col::Tekiyou, s.KamokuItem);
         s.sheetModified = true;
     }
-    s.TimeOver = 0;
 }
 
 void CalenderClick(MainState& s) {

@@ -11,14 +11,6 @@
 namespace {
 
 // A prompter whose start guide counts its showings.
-struct GuidePrompter : ScriptedPrompter {
-    int guides = 0;
-    bool showStartGuide(MainState&) override {
-        ++guides;
-        return true;
-    }
-};
-
 // A started program with a small book open and the timer running.
 struct Started : StartFixture {
     QString book;
@@ -156,23 +148,36 @@ private slots:
     }
 
     void opensTheStartGuideWhenIdle() {
-        GuidePrompter prompter;
+        ScriptedPrompter prompter;
         Started f(QStringLiteral("00"));
         MainState s(prompter, f.platform, f.clock);
         s.com.setShow(2, u'0');
         s.com.hintTime = 15;
         s.timerEnabled = true;
         s.start = false;
+        prompter.showGuide(true);
         for (int i = 0; i < 14; ++i)
             Timer1Timer(s, true);
-        QCOMPARE(prompter.guides, 0);
+        QVERIFY(!prompter.allAnswersUsed());
         Timer1Timer(s, true);
-        QCOMPARE(prompter.guides, 1);
+        QVERIFY(prompter.allAnswersUsed());
         QCOMPARE(s.TimeOver, 0);
         s.com.setShow(2, u'2');
         for (int i = 0; i < 30; ++i)
-            Timer1Timer(s, true);
-        QCOMPARE(prompter.guides, 1);
+            Timer1Timer(s, true); // an unscripted guide would fail here
+    }
+
+    // Every message restarts the idle count; a guide that was not shown leaves it counting, so
+    // the automatic backup due later still comes.
+    void modalWindowsRestartTheIdleCount() {
+        Started f;
+        f.s.TimeOver = 40;
+        f.s.prompter.information(QStringLiteral("お知らせ"));
+        QCOMPARE(f.s.TimeOver, 0);
+        f.s.TimeOver = 40;
+        f.prompter.showGuide(false);
+        QVERIFY(!f.s.prompter.showStartGuide(f.s));
+        QCOMPARE(f.s.TimeOver, 40);
     }
 
     // The close question: Yes saves and closes, No closes without saving, Cancel keeps the window.

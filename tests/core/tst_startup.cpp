@@ -99,7 +99,9 @@ private slots:
         }
         QVERIFY(FormCreate(f.s, QString(), f.windowFont));
         QVERIFY(f.s.gSetup);
+        f.prompter.chooseFirstRunSize(0); // the setup dialog closes without a size of its own
         FormShow(f.s, f.windowFont);
+        QCOMPARE(f.prompter.firstRunRequests().size(), size_t(1));
 
         for (const char* name :
              {"instDmy.txt", "令和１(年締用).csv", "令和１(月締用).csv", "kamoku.kmd", "tekiyou.tkd"})

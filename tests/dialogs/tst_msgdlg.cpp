@@ -1,4 +1,5 @@
 #include "dialogs/breaklines.h"
+#include "dialogs/dialogprompter.h"
 #include "dialogs/msgdlg.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/testregistry.h"

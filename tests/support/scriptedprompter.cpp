@@ -4,57 +4,24 @@
 
 #include <QTest>
 
-int ScriptedPrompter::ShowMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) {
-    m_shown.push_back({text, type, buttons, defaultButton});
-    if (buttons == MsgButton::OK)
-        return ModalResult::mrOk; // a plain message needs no script
-    if (m_answers.empty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
-        return ModalResult::mrCancel;
-    }
-    const int result = m_answers.front();
-    m_answers.pop_front();
-    return result;
-}
-
-QString ScriptedPrompter::openFileDialog(const FileDialogRequest& request) {
-    m_dialogs.push_back(request);
-    if (m_paths.empty()) {
-        QTest::qFail("unexpected open dialog", __FILE__, __LINE__);
-        return {};
-    }
-    const QString path = m_paths.front();
-    m_paths.pop_front();
-    return path;
-}
-
-QString ScriptedPrompter::saveFileDialog(const FileDialogRequest& request) {
-    m_dialogs.push_back(request);
-    if (m_paths.empty()) {
-        QTest::qFail("unexpected save dialog", __FILE__, __LINE__);
-        return {};
-    }
-    const QString path = m_paths.front();
-    m_paths.pop_front();
-    return path;
-}
-
-QStringList ScriptedPrompter::texts() const {
-    QStringList all;
-    for (const Shown& s : m_shown)
-        all << s.text;
-    return all;
-}
+#include <optional>
 
 namespace {
 
-int pickRow(std::deque<int>& picks, PickerList& list, QString& item, const char* what) {
-    if (picks.empty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected picker: ") + QLatin1String(what)), __FILE__, __LINE__);
-        return ModalResult::mrCancel;
+// The next scripted answer, or a failed test when nobody scripted one.
+template <typename T>
+std::optional<T> takeNext(std::deque<T>& queue, const QString& what) {
+    if (queue.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected ") + what), __FILE__, __LINE__);
+        return std::nullopt;
     }
-    const int row = picks.front();
-    picks.pop_front();
+    T next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+}
+
+int pickRow(std::deque<int>& picks, PickerList& list, QString& item, const QString& what) {
+    const int row = takeNext(picks, QStringLiteral("picker: ") + what).value_or(0);
     if (row == 0)
         return ModalResult::mrCancel;
     list.selected = row;
@@ -64,28 +31,56 @@ int pickRow(std::deque<int>& picks, PickerList& list, QString& item, const char*
 
 } // namespace
 
-int ScriptedPrompter::showKamokuPicker(MainState& s) {
+int ScriptedPrompter::execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) {
+    m_shown.push_back({text, type, buttons, defaultButton});
+    if (buttons == MsgButton::OK)
+        return ModalResult::mrOk; // a plain message needs no script
+    return takeNext(m_answers, QStringLiteral("question: ") + text).value_or(ModalResult::mrCancel);
+}
+
+QString ScriptedPrompter::execOpenFileDialog(const FileDialogRequest& request) {
+    m_dialogs.push_back(request);
+    return takeNext(m_paths, QStringLiteral("open dialog")).value_or(QString());
+}
+
+QString ScriptedPrompter::execSaveFileDialog(const FileDialogRequest& request) {
+    m_dialogs.push_back(request);
+    return takeNext(m_paths, QStringLiteral("save dialog")).value_or(QString());
+}
+
+FirstRunResult ScriptedPrompter::execFirstRunSetup(const FirstRunRequest& request) {
+    m_firstRuns.push_back(request);
+    return {takeNext(m_firstRunSizes, QStringLiteral("first-run setup dialog")).value_or(0)};
+}
+
+bool ScriptedPrompter::execStartGuide(MainState&) {
+    return takeNext(m_guides, QStringLiteral("start guide")).value_or(false);
+}
+
+int ScriptedPrompter::execKamokuPicker(MainState& s) {
     m_pickersShown << QStringLiteral("kamoku");
-    return pickRow(m_kamokuPicks, s.kamokuPicker, s.KamokuItem, "kamoku");
+    return pickRow(m_kamokuPicks, s.kamokuPicker, s.KamokuItem, QStringLiteral("kamoku"));
 }
 
-int ScriptedPrompter::showTekiyouPicker(MainState& s) {
+int ScriptedPrompter::execTekiyouPicker(MainState& s) {
     m_pickersShown << QStringLiteral("tekiyou");
-    return pickRow(m_tekiyouPicks, s.tekiyouPicker, s.KamokuItem, "tekiyou");
+    return pickRow(m_tekiyouPicks, s.tekiyouPicker, s.KamokuItem, QStringLiteral("tekiyou"));
 }
 
-int ScriptedPrompter::showDatePicker(MainState& s) {
+int ScriptedPrompter::execDatePicker(MainState& s) {
     m_pickersShown << QStringLiteral("date");
-    if (m_datePicks.empty()) {
-        QTest::qFail("unexpected date picker", __FILE__, __LINE__);
+    const auto pick = takeNext(m_datePicks, QStringLiteral("date picker"));
+    if (!pick || pick->first.isEmpty())
         return ModalResult::mrCancel;
-    }
-    const auto [calymd, seireki] = m_datePicks.front();
-    m_datePicks.pop_front();
-    if (calymd.isEmpty())
-        return ModalResult::mrCancel;
-    s.Calymd = calymd;
-    s.CalSeireki = seireki;
+    s.Calymd = pick->first;
+    s.CalSeireki = pick->second;
     s.sheetModified = true;
     return ModalResult::mrOk;
+}
+
+QStringList ScriptedPrompter::texts() const {
+    QStringList all;
+    for (const Shown& s : m_shown)
+        all << s.text;
+    return all;
 }

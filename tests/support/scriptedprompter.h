@@ -28,24 +28,33 @@ public:
     // Queues the next date picker's result (an empty Calymd = cancelled).
     void pickDate(const QString& calymd, const QString& calSeireki) { m_datePicks.push_back({calymd, calSeireki}); }
 
-    int showKamokuPicker(MainState& s) override;
-    int showTekiyouPicker(MainState& s) override;
-    int showDatePicker(MainState& s) override;
+    // Queues the text size chosen in the next first-run setup dialog.
+    void chooseFirstRunSize(int fontSize) { m_firstRunSizes.push_back(fontSize); }
+    // Queues whether the next start guide is shown.
+    void showGuide(bool shown) { m_guides.push_back(shown); }
+
     // Names of the pickers shown, in order ("kamoku", "tekiyou", "date").
     const QStringList& pickersShown() const { return m_pickersShown; }
-
-    int ShowMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) override;
-    QString openFileDialog(const FileDialogRequest& request) override;
-    QString saveFileDialog(const FileDialogRequest& request) override;
 
     QStringList texts() const;
     const std::vector<Shown>& shown() const { return m_shown; }
     const std::vector<FileDialogRequest>& dialogs() const { return m_dialogs; }
+    const std::vector<FirstRunRequest>& firstRunRequests() const { return m_firstRuns; }
     void clear() { m_shown.clear(); m_dialogs.clear(); }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
-               m_datePicks.empty();
+               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty();
     }
+
+protected:
+    int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) override;
+    QString execOpenFileDialog(const FileDialogRequest& request) override;
+    QString execSaveFileDialog(const FileDialogRequest& request) override;
+    FirstRunResult execFirstRunSetup(const FirstRunRequest& request) override;
+    bool execStartGuide(MainState& s) override;
+    int execKamokuPicker(MainState& s) override;
+    int execTekiyouPicker(MainState& s) override;
+    int execDatePicker(MainState& s) override;
 
 private:
     std::deque<int> m_answers;
@@ -56,4 +65,7 @@ private:
     std::deque<int> m_tekiyouPicks;
     std::deque<std::pair<QString, QString>> m_datePicks;
     QStringList m_pickersShown;
+    std::deque<int> m_firstRunSizes;
+    std::vector<FirstRunRequest> m_firstRuns;
+    std::deque<bool> m_guides;
 };

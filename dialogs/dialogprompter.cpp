@@ -1,0 +1,112 @@
+#include "dialogs/dialogprompter.h"
+
+#include "core/mainstate.h"
+#include "core/platform.h"
+#include "dialogs/calenderdlg.h"
+#include "lists/listpickers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+int DialogPrompter::execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) {
+    // Each message gets a fresh dialog; only the font carries over from the one before.
+    QFont font = m_fontSet ? m_font : QApplication::font();
+    if (m_dialog) {
+        font = m_dialog->font();
+        delete m_dialog;
+    }
+    m_dialog = new TOKCancelDlg(m_parent);
+    m_dialog->setFont(font);
+    m_platform.beep();
+    m_dialog->exMessageDlg2(text, type, buttons, defaultButton);
+    const int result = m_dialog->exec();
+    return result == 0 ? ModalResult::mrCancel : result;
+}
+
+void DialogPrompter::setFont(const QFont& font) {
+    m_font = font;
+    m_fontSet = true;
+    if (m_dialog)
+        m_dialog->setFont(font);
+}
+
+QString qtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString caption = parts.at(i);
+        const qsizetype paren = caption.indexOf(QLatin1Char('('));
+        if (paren > 0)
+            caption.truncate(paren);
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << caption.trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+QString runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title, request.initialDir, qtNameFilters(request.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen && request.mustExist ? QFileDialog::ExistingFile
+                                                                            : QFileDialog::AnyFile);
+    if (!request.defaultExt.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExt);
+    if (mode == QFileDialog::AcceptSave && !request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(QDir(request.initialDir).filePath(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+QString DialogPrompter::execOpenFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(m_parent, request, QFileDialog::AcceptOpen);
+}
+
+QString DialogPrompter::execSaveFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(m_parent, request, QFileDialog::AcceptSave);
+}
+
+void DialogPrompter::setPickers(TListPickerForm* kamoku, TListPickerForm* tekiyou, TCalenderDlg* calender) {
+    m_kamoku = kamoku;
+    m_tekiyou = tekiyou;
+    m_calender = calender;
+}
+
+namespace {
+
+// A picker missing (closed with the program) counts as cancelled.
+template <typename Picker>
+int pickerResult(Picker* picker) {
+    return picker && picker->showPicker() == QDialog::Accepted ? ModalResult::mrOk : ModalResult::mrCancel;
+}
+
+} // namespace
+
+int DialogPrompter::execKamokuPicker(MainState&) {
+    return pickerResult(m_kamoku.data());
+}
+
+int DialogPrompter::execTekiyouPicker(MainState&) {
+    return pickerResult(m_tekiyou.data());
+}
+
+int DialogPrompter::execDatePicker(MainState&) {
+    return pickerResult(m_calender.data());
+}
+
+// The program has no first-run setup dialog and no start guide of its own yet: neither is shown.
+FirstRunResult DialogPrompter::execFirstRunSetup(const FirstRunRequest&) {
+    return {};
+}
+
+bool DialogPrompter::execStartGuide(MainState&) {
+    return false;
+}

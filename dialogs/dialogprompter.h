@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/prompter.h"
+#include "dialogs/msgdlg.h"
+
+#include <QFont>
+#include <QPointer>
+
+class Platform;
+class QWidget;
+class TCalenderDlg;
+class TListPickerForm;
+
+// The program's Prompter: the message dialog, the system's file dialogs, and the pickers and the
+// date picker that the start-up creates once and that are shown modally when a command asks.
+class DialogPrompter : public Prompter {
+public:
+    DialogPrompter(Platform& platform, QWidget* parent = nullptr) : m_platform(platform), m_parent(parent) {}
+
+    void setParent(QWidget* parent) { m_parent = parent; }
+    void setPickers(TListPickerForm* kamoku, TListPickerForm* tekiyou, TCalenderDlg* calender);
+    // The main window hands its font to the message dialog once its own fonts are settled.
+    void setFont(const QFont& font);
+    // The dialog of the message being shown, or of the last one (tests look at it).
+    TOKCancelDlg* dialog() const { return m_dialog; }
+
+protected:
+    int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) override;
+    QString execOpenFileDialog(const FileDialogRequest& request) override;
+    QString execSaveFileDialog(const FileDialogRequest& request) override;
+    FirstRunResult execFirstRunSetup(const FirstRunRequest& request) override;
+    bool execStartGuide(MainState& s) override;
+    int execKamokuPicker(MainState& s) override;
+    int execTekiyouPicker(MainState& s) override;
+    int execDatePicker(MainState& s) override;
+
+private:
+    Platform& m_platform;
+    QPointer<QWidget> m_parent;
+    QPointer<TOKCancelDlg> m_dialog;
+    QFont m_font;
+    bool m_fontSet = false;
+    QPointer<TListPickerForm> m_kamoku;
+    QPointer<TListPickerForm> m_tekiyou;
+    QPointer<TCalenderDlg> m_calender;
+};
+
+// "caption(*.csv)|*.csv|…" as a Qt name filter list.
+QString qtNameFilters(const QString& filter);
