@@ -1,55 +1,89 @@
 #include "app/toolicons.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QPixmap>
+#include <QLatin1StringView>
 
 #include <map>
 
+// The drawings are built into the program's library; the call keeps the linker from leaving them out.
+static void loadIconResources() {
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
 namespace {
 
-struct Look {
-    QString symbol;
-    QColor colour;
-};
+// Drawings of our own that no icon theme has: the theme is never asked for them.
+constexpr QLatin1StringView kOwnPrefix("cashbook-");
 
-Look lookOf(const QString& name) {
-    static const std::map<QString, Look> looks = {
-        {QStringLiteral("newButton"), {QStringLiteral("新"), QColor(0x2e, 0x7d, 0x32)}},
-        {QStringLiteral("OpenButton"), {QStringLiteral("開"), QColor(0xb2, 0x6a, 0x00)}},
-        {QStringLiteral("SaveAsBtn"), {QStringLiteral("保"), QColor(0x15, 0x65, 0xc0)}},
-        {QStringLiteral("PrintBtn"), {QStringLiteral("印"), QColor(0x45, 0x5a, 0x64)}},
-        {QStringLiteral("PrintPrvBtn"), {QStringLiteral("プ"), QColor(0x45, 0x5a, 0x64)}},
-        {QStringLiteral("Cut1Button"), {QStringLiteral("切"), QColor(0xc6, 0x28, 0x28)}},
-        {QStringLiteral("Copy1Button"), {QStringLiteral("写"), QColor(0x6a, 0x1b, 0x9a)}},
-        {QStringLiteral("Pastt1Button"), {QStringLiteral("貼"), QColor(0x6a, 0x1b, 0x9a)}},
-        {QStringLiteral("UndoButton"), {QStringLiteral("戻"), QColor(0x37, 0x47, 0x4f)}},
-        {QStringLiteral("TopBtn"), {QStringLiteral("▲"), QColor(0x00, 0x69, 0x5c)}},
-        {QStringLiteral("BottomBtn"), {QStringLiteral("▼"), QColor(0x00, 0x69, 0x5c)}},
-        {QStringLiteral("InitButton"), {QStringLiteral("初"), QColor(0x37, 0x47, 0x4f)}},
-        {QStringLiteral("EnterRightBtn"), {QStringLiteral("→"), QColor(0x15, 0x65, 0xc0)}},
-        {QStringLiteral("EnterDownBtn"), {QStringLiteral("↓"), QColor(0x15, 0x65, 0xc0)}},
-        {QStringLiteral("EnterStopBtn"), {QStringLiteral("■"), QColor(0x15, 0x65, 0xc0)}},
+const std::map<QString, QLatin1StringView>& iconNames() {
+    static const std::map<QString, QLatin1StringView> names = {
+        // tool bar
+        {QStringLiteral("newButton"), QLatin1StringView("document-new")},
+        {QStringLiteral("OpenButton"), QLatin1StringView("document-open")},
+        {QStringLiteral("SaveAsBtn"), QLatin1StringView("document-save")},
+        {QStringLiteral("PrintBtn"), QLatin1StringView("document-print")},
+        {QStringLiteral("PrintPrvBtn"), QLatin1StringView("document-print-preview")},
+        {QStringLiteral("Cut1Button"), QLatin1StringView("edit-cut")},
+        {QStringLiteral("Copy1Button"), QLatin1StringView("edit-copy")},
+        {QStringLiteral("Pastt1Button"), QLatin1StringView("edit-paste")},
+        {QStringLiteral("UndoButton"), QLatin1StringView("edit-undo")},
+        {QStringLiteral("TopBtn"), QLatin1StringView("go-top")},
+        {QStringLiteral("BottomBtn"), QLatin1StringView("go-bottom")},
+        {QStringLiteral("InitButton"), QLatin1StringView("document-revert")},
+        {QStringLiteral("EnterRightBtn"), QLatin1StringView("cashbook-enter-right")},
+        {QStringLiteral("EnterDownBtn"), QLatin1StringView("cashbook-enter-down")},
+        {QStringLiteral("EnterStopBtn"), QLatin1StringView("cashbook-enter-stop")},
+        {QStringLiteral("ToolBar2Button"), QLatin1StringView("edit-undo")},
+        // main menu
+        {QStringLiteral("FileNewItem"), QLatin1StringView("document-new")},
+        {QStringLiteral("FileOpenItem"), QLatin1StringView("document-open")},
+        {QStringLiteral("FileSaveItem"), QLatin1StringView("document-save")},
+        {QStringLiteral("FileSaveAsItem"), QLatin1StringView("document-save-as")},
+        {QStringLiteral("PrintPrv"), QLatin1StringView("document-print-preview")},
+        {QStringLiteral("Print1"), QLatin1StringView("document-print")},
+        {QStringLiteral("Delete1"), QLatin1StringView("edit-delete")},
+        {QStringLiteral("FileExitItem"), QLatin1StringView("application-exit")},
+        {QStringLiteral("Undo1"), QLatin1StringView("edit-undo")},
+        {QStringLiteral("CutItem"), QLatin1StringView("edit-cut")},
+        {QStringLiteral("CopyItem"), QLatin1StringView("edit-copy")},
+        {QStringLiteral("PasteItem"), QLatin1StringView("edit-paste")},
+        {QStringLiteral("ffJump"), QLatin1StringView("go-top")},
+        {QStringLiteral("eeJump"), QLatin1StringView("go-bottom")},
+        {QStringLiteral("ShowStart"), QLatin1StringView("document-revert")},
+        {QStringLiteral("IinitAll"), QLatin1StringView("preferences-system")},
+        {QStringLiteral("HelpOn"), QLatin1StringView("help-contents")},
+        {QStringLiteral("HelpAboutItem"), QLatin1StringView("help-about")},
+        // the sheet's pop-up menu
+        {QStringLiteral("Undo2"), QLatin1StringView("edit-undo")},
+        {QStringLiteral("Cut1"), QLatin1StringView("edit-cut")},
+        {QStringLiteral("Copy1"), QLatin1StringView("edit-copy")},
+        {QStringLiteral("Paste1"), QLatin1StringView("edit-paste")},
     };
-    const auto it = looks.find(name);
-    return it == looks.end() ? Look{QStringLiteral("・"), Qt::black} : it->second;
+    return names;
+}
+
+QIcon ownIcon(QLatin1StringView name) {
+    loadIconResources();
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 
 } // namespace
 
-QIcon toolIcon(const QString& buttonName) {
-    const Look look = lookOf(buttonName);
-    QPixmap pixmap(40, 40);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(look.colour, 2));
-    p.setBrush(QColor(0xfa, 0xfa, 0xfa));
-    p.drawRoundedRect(QRectF(2, 2, 36, 36), 6, 6);
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(26);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRect(0, 0, 40, 40), Qt::AlignCenter, look.symbol);
-    return QIcon(pixmap);
+QIcon toolIcon(const QString& itemName) {
+    const auto it = iconNames().find(itemName);
+    if (it == iconNames().end())
+        return {};
+    const QLatin1StringView name = it->second;
+    // Themes look a missing name up by its shorter forms ("cashbook-enter" …), which could
+    // find a stranger's picture: our own names go straight to our drawings.
+    if (name.startsWith(kOwnPrefix))
+        return ownIcon(name);
+    return QIcon::fromTheme(name, ownIcon(name));
+}
+
+QIcon programIcon() {
+    return ownIcon(QLatin1StringView("cashbook"));
 }

@@ -3,5 +3,11 @@
 #include <QIcon>
 #include <QString>
 
-// The tool bar's icons, drawn by the program: one symbol on a light tile per button.
-QIcon toolIcon(const QString& buttonName);
+// The pictures of the tool buttons and menu items, by the item's object name. The desktop's icon
+// theme gives the picture where it has one under the standard name; our own drawings, built into
+// the program, stand in everywhere else, so a bare desktop and Windows show the same clear pictures.
+// An item without a picture (a check or radio item, whose mark the picture would hide) gets none.
+QIcon toolIcon(const QString& itemName);
+
+// The program's own picture, a cash book: the windows, the About box and the desktop entry.
+QIcon programIcon();
