@@ -1,0 +1,193 @@
+#include "app/form1.h"
+#include "app/toolicons.h"
+#include "tests/app/smallbook.h"
+#include "tests/support/fakeplatform.h"
+#include "tests/support/scriptedprompter.h"
+#include "tests/support/testregistry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Puts the icon theme settings back after a test has changed them.
+struct ThemeGuard {
+    QString name = QIcon::themeName();
+    QString fallback = QIcon::fallbackThemeName();
+    QStringList paths = QIcon::themeSearchPaths();
+    ~ThemeGuard() {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setFallbackThemeName(fallback);
+        QIcon::setThemeName(name);
+    }
+};
+
+// A desktop whose icon themes live in `dir` only: none at all, or the small theme `name`.
+void useThemesIn(const QString& dir, const QString& name) {
+    QIcon::setThemeSearchPaths({dir});
+    QIcon::setFallbackThemeName(name);
+    QIcon::setThemeName(name);
+}
+
+// The picture at 16 pixels on a screen of the given pixel ratio.
+QImage picture(const QIcon& icon, qreal ratio = 1.0) {
+    return icon.pixmap(QSize(16, 16), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A clear picture covers a fair part of its square; a missing drawing leaves it empty.
+int coveredPixels(const QImage& image) {
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            covered += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+    return covered;
+}
+
+void verifyClearPicture(const QString& item, const QIcon& icon) {
+    QVERIFY2(!icon.isNull(), qPrintable(item));
+    const QImage small = picture(icon);
+    QCOMPARE(small.size(), QSize(16, 16));
+    QVERIFY2(coveredPixels(small) >= 16 * 16 / 8, qPrintable(item));
+    // On a 2x screen the drawing is rendered at 32 pixels, not blown up from 16.
+    const QImage sharp = picture(icon, 2.0);
+    QCOMPARE(sharp.size(), QSize(32, 32));
+    QVERIFY2(sharp == icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             qPrintable(item));
+}
+
+// The main window on a small book, built while no icon theme can be found.
+struct BareDesktop {
+    ThemeGuard guard;
+    QTemporaryDir tmp;
+    FakePlatform platform;
+    ScriptedPrompter prompter;
+    FixedClock clock{QDateTime(QDate(2026, 5, 10), QTime(10, 0))};
+    std::unique_ptr<TForm1> form;
+
+    BareDesktop() {
+        useThemesIn(tmp.filePath(QStringLiteral("no-themes")), QString());
+        platform.program = tmp.filePath(QStringLiteral("program"));
+        QDir().mkpath(platform.program);
+        const SmallBook data(tmp.path(), {"1,x,1"});
+        QVERIFY(data.writeSettings(data.settings()));
+        form = std::make_unique<TForm1>(prompter, platform, clock);
+    }
+    ~BareDesktop() { qunsetenv("CASHBOOK_DATA_DIR"); }
+
+    QList<QAction*> buttons(const char* toolBar) const {
+        QList<QAction*> found;
+        auto* bar = form->findChild<QToolBar*>(QString::fromLatin1(toolBar));
+        for (QAction* a : bar->actions())
+            if (qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+                found << a;
+        return found;
+    }
+};
+
+// A theme with a red square for "document-new" and for the program's own name "cashbook".
+void writeRedTheme(const QString& root) {
+    const QString theme = root + QStringLiteral("/redtheme");
+    for (const char* folder : {"16x16/actions", "16x16/apps"})
+        QDir().mkpath(theme + QLatin1Char('/') + QLatin1String(folder));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=redtheme\nDirectories=16x16/actions,16x16/apps\n\n"
+                "[16x16/actions]\nSize=16\nType=Fixed\n\n[16x16/apps]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(theme + QStringLiteral("/16x16/actions/document-new.png")));
+    QVERIFY(red.save(theme + QStringLiteral("/16x16/apps/cashbook.png")));
+}
+
+bool isRed(const QImage& image) {
+    return image.pixelColor(8, 8) == QColor(Qt::red);
+}
+
+} // namespace
+
+class TestToolIcons : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every tool button shows its own picture, also on a desktop without an icon theme.
+    void everyToolButtonHasAPicture() {
+        BareDesktop desk;
+        QList<QImage> seen;
+        for (QAction* a : desk.buttons("ToolBar1")) {
+            verifyClearPicture(a->objectName(), a->icon());
+            const QImage image = picture(a->icon());
+            QVERIFY2(!seen.contains(image), qPrintable(a->objectName() + QStringLiteral(" looks like another")));
+            seen << image;
+        }
+        QCOMPARE(seen.size(), 15);
+        const QList<QAction*> second = desk.buttons("ToolBar2");
+        QCOMPARE(second.size(), 1);
+        verifyClearPicture(second.first()->objectName(), second.first()->icon());
+        verifyClearPicture(QStringLiteral("the program"), programIcon());
+    }
+
+    void menuItemsHavePictures_data() {
+        QTest::addColumn<QString>("item");
+        for (const char* item :
+             {"FileNewItem", "FileOpenItem", "FileSaveItem", "FileSaveAsItem", "PrintPrv", "Print1",
+              "Delete1",     "FileExitItem", "Undo1",        "CutItem",        "CopyItem", "PasteItem",
+              "ffJump",      "eeJump",       "ShowStart",    "IinitAll",       "HelpOn",   "HelpAboutItem",
+              "Undo2",       "Cut1",         "Copy1",        "Paste1"})
+            QTest::newRow(item) << QString::fromLatin1(item);
+    }
+    void menuItemsHavePictures() {
+        QFETCH(QString, item);
+        BareDesktop desk;
+        QAction* a = desk.form->action(item);
+        QVERIFY(a);
+        verifyClearPicture(item, a->icon());
+    }
+
+    // A picture would stand where the check mark of a check or radio item goes.
+    void checkItemsHaveNoPicture() {
+        BareDesktop desk;
+        QList<QMenu*> menus{desk.form->findChild<QMenu*>(QStringLiteral("PopupMenu1"))};
+        for (QAction* m : desk.form->menuBar()->actions())
+            menus << m->menu();
+        int checkItems = 0;
+        for (QMenu* menu : menus) {
+            for (QAction* a : menu->actions()) {
+                if (!a->isCheckable())
+                    continue;
+                ++checkItems;
+                QVERIFY2(a->icon().isNull(), qPrintable(a->objectName()));
+            }
+        }
+        QVERIFY(checkItems > 0);
+    }
+
+    // The desktop's theme gives the pictures it has; our own names never take a theme's picture,
+    // not even the program's icon that a theme finds by the name's first part.
+    void theDesktopThemeWinsWhereItHasThePicture() {
+        ThemeGuard guard;
+        QTemporaryDir tmp;
+        writeRedTheme(tmp.path());
+        useThemesIn(tmp.path(), QStringLiteral("redtheme"));
+        QVERIFY(isRed(picture(toolIcon(QStringLiteral("newButton")))));
+        QVERIFY(isRed(picture(toolIcon(QStringLiteral("FileNewItem")))));
+        for (const char* item : {"OpenButton", "EnterRightBtn", "EnterDownBtn", "EnterStopBtn"}) {
+            const QIcon icon = toolIcon(QString::fromLatin1(item));
+            verifyClearPicture(QString::fromLatin1(item), icon);
+            QVERIFY2(!isRed(picture(icon)), item);
+        }
+    }
+};
+
+CASHBOOK_TEST(TestToolIcons)
+#include "tst_toolicons.moc"
