@@ -85,5 +85,13 @@ QIcon toolIcon(const QString& itemName) {
 }
 
 QIcon programIcon() {
-    return ownIcon(QLatin1StringView("cashbook"));
+    // Title bars and task lists show the picture at 16 pixels, where the large drawing's yen sign
+    // runs together: a drawing of its own serves that size, the large one every other.
+    const QIcon small = ownIcon(QLatin1StringView("cashbook-small"));
+    const QIcon large = ownIcon(QLatin1StringView("cashbook"));
+    QIcon icon;
+    icon.addPixmap(small.pixmap(QSize(16, 16), 1.0));
+    for (const int size : {24, 32, 48, 64, 128, 256})
+        icon.addPixmap(large.pixmap(QSize(size, size), 1.0));
+    return icon;
 }
