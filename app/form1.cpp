@@ -167,8 +167,7 @@ void TForm1::buildToolBars() {
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
-    // 16-pixel pictures on buttons of about 27 x 26, as the menus show them.
-    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setIconSize(QSize(24, 24));
     m_enterButtons = new QActionGroup(this);
     m_enterButtons->setExclusive(true);
     for (const menutable::Item& item : menutable::toolButtons()) {

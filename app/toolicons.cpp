@@ -1,8 +1,14 @@
 #include "app/toolicons.h"
 
+#include <QFile>
+#include <QIconEngine>
 #include <QLatin1StringView>
+#include <QPainter>
 
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 // The drawings are built into the program's library; the call keeps the linker from leaving them out.
 static void loadIconResources() {
@@ -65,9 +71,63 @@ const std::map<QString, QLatin1StringView>& iconNames() {
     return names;
 }
 
+// One picture drawn on several pixel grids (16 for the menus, 24 for the tool bar). Lines drawn on
+// a grid stay sharp at whole multiples of it, so each size in device pixels is drawn from the finest
+// grid that divides it: 16 from the 16 grid, 24 and 48 from the 24 grid, 32 from the 16 grid.
+class GridIconEngine : public QIconEngine {
+public:
+    explicit GridIconEngine(std::vector<std::pair<int, QIcon>> drawings) : m_drawings(std::move(drawings)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const int side = qRound(std::min(rect.width(), rect.height()) * ratio);
+        drawingFor(side).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawingFor(std::min(size.width(), size.height())).pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const auto& [grid, icon] : m_drawings)
+            sizes << QSize(grid, grid);
+        return sizes;
+    }
+    bool isNull() override {
+        return std::all_of(m_drawings.begin(), m_drawings.end(), [](const auto& d) { return d.second.isNull(); });
+    }
+    QString key() const override { return QStringLiteral("cashbook-grid"); }
+    QIconEngine* clone() const override { return new GridIconEngine(m_drawings); }
+
+private:
+    // The drawings come finest grid last.
+    const QIcon& drawingFor(int side) const {
+        const QIcon* best = nullptr;
+        for (const auto& [grid, icon] : m_drawings)
+            if (side % grid == 0)
+                best = &icon;
+        if (best)
+            return *best;
+        for (const auto& [grid, icon] : m_drawings)
+            if (grid <= side)
+                best = &icon;
+        return best ? *best : m_drawings.front().second;
+    }
+
+    std::vector<std::pair<int, QIcon>> m_drawings;
+};
+
 QIcon ownIcon(QLatin1StringView name) {
     loadIconResources();
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+    std::vector<std::pair<int, QIcon>> drawings;
+    for (const int grid : {16, 24}) {
+        const QString file = QStringLiteral(":/icons/%1/%2.svg").arg(grid).arg(name);
+        if (QFile::exists(file))
+            drawings.emplace_back(grid, QIcon(file));
+    }
+    if (drawings.size() == 1)
+        return drawings.front().second;
+    return QIcon(new GridIconEngine(std::move(drawings)));
 }
 
 } // namespace
@@ -85,10 +145,11 @@ QIcon toolIcon(const QString& itemName) {
 }
 
 QIcon programIcon() {
+    loadIconResources();
     // Title bars and task lists show the picture at 16 pixels, where the large drawing's yen sign
     // runs together: a drawing of its own serves that size, the large one every other.
-    const QIcon small = ownIcon(QLatin1StringView("cashbook-small"));
-    const QIcon large = ownIcon(QLatin1StringView("cashbook"));
+    const QIcon small(QStringLiteral(":/icons/cashbook-small.svg"));
+    const QIcon large(QStringLiteral(":/icons/cashbook.svg"));
     QIcon icon;
     icon.addPixmap(small.pixmap(QSize(16, 16), 1.0));
     for (const int size : {24, 32, 48, 64, 128, 256})

@@ -39,9 +39,9 @@ void useThemesIn(const QString& dir, const QString& name) {
     QIcon::setThemeName(name);
 }
 
-// The picture at 16 pixels on a screen of the given pixel ratio.
-QImage picture(const QIcon& icon, qreal ratio = 1.0) {
-    return icon.pixmap(QSize(16, 16), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+// The picture at `side` pixels on a screen of the given pixel ratio.
+QImage picture(const QIcon& icon, int side = 16, qreal ratio = 1.0) {
+    return icon.pixmap(QSize(side, side), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // A clear picture covers a fair part of its square; a missing drawing leaves it empty.
@@ -53,16 +53,15 @@ int coveredPixels(const QImage& image) {
     return covered;
 }
 
-void verifyClearPicture(const QString& item, const QIcon& icon) {
+void verifyClearPicture(const QString& item, const QIcon& icon, int side = 16) {
     QVERIFY2(!icon.isNull(), qPrintable(item));
-    const QImage small = picture(icon);
-    QCOMPARE(small.size(), QSize(16, 16));
-    QVERIFY2(coveredPixels(small) >= 16 * 16 / 8, qPrintable(item));
-    // On a 2x screen the drawing is rendered at 32 pixels, not blown up from 16.
-    const QImage sharp = picture(icon, 2.0);
-    QCOMPARE(sharp.size(), QSize(32, 32));
-    QVERIFY2(sharp == icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
-             qPrintable(item));
+    const QImage plain = picture(icon, side);
+    QCOMPARE(plain.size(), QSize(side, side));
+    QVERIFY2(coveredPixels(plain) >= side * side / 8, qPrintable(item));
+    // On a 2x screen the drawing is rendered at twice the pixels, not blown up.
+    const QImage sharp = picture(icon, side, 2.0);
+    QCOMPARE(sharp.size(), QSize(2 * side, 2 * side));
+    QVERIFY2(sharp == picture(icon, 2 * side), qPrintable(item));
 }
 
 // The main window on a small book, built while no icon theme can be found.
@@ -123,17 +122,18 @@ private slots:
     // Every tool button shows its own picture, also on a desktop without an icon theme.
     void everyToolButtonHasAPicture() {
         BareDesktop desk;
+        const int side = desk.form->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->iconSize().width();
         QList<QImage> seen;
         for (QAction* a : desk.buttons("ToolBar1")) {
-            verifyClearPicture(a->objectName(), a->icon());
-            const QImage image = picture(a->icon());
+            verifyClearPicture(a->objectName(), a->icon(), side);
+            const QImage image = picture(a->icon(), side);
             QVERIFY2(!seen.contains(image), qPrintable(a->objectName() + QStringLiteral(" looks like another")));
             seen << image;
         }
         QCOMPARE(seen.size(), 15);
         const QList<QAction*> second = desk.buttons("ToolBar2");
         QCOMPARE(second.size(), 1);
-        verifyClearPicture(second.first()->objectName(), second.first()->icon());
+        verifyClearPicture(second.first()->objectName(), second.first()->icon(), side);
         verifyClearPicture(QStringLiteral("the program"), programIcon());
     }
 
@@ -152,6 +152,31 @@ private slots:
         QAction* a = desk.form->action(item);
         QVERIFY(a);
         verifyClearPicture(item, a->icon());
+    }
+
+    // Lines drawn on a pixel grid stay sharp at whole multiples of it: each size comes from the
+    // finest of the 16- and 24-pixel drawings that divides it, else from the finest not above it.
+    void eachSizeIsDrawnFromTheGridThatFitsIt_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("grid");
+        QTest::newRow("menu") << 16 << 16;
+        QTest::newRow("tool bar") << 24 << 24;
+        QTest::newRow("menu at 2x") << 32 << 16;
+        QTest::newRow("tool bar at 2x") << 48 << 24;
+        QTest::newRow("tool bar at 1.5x") << 36 << 24;
+        QTest::newRow("between") << 20 << 16;
+        QTest::newRow("smaller than both") << 12 << 16;
+    }
+    void eachSizeIsDrawnFromTheGridThatFitsIt() {
+        QFETCH(int, side);
+        QFETCH(int, grid);
+        ThemeGuard guard;
+        QTemporaryDir tmp;
+        useThemesIn(tmp.path(), QString());
+        const QIcon icon = toolIcon(QStringLiteral("newButton"));
+        const QIcon drawing(QStringLiteral(":/icons/%1/document-new.svg").arg(grid));
+        QVERIFY(!drawing.isNull());
+        QCOMPARE(picture(icon, side), picture(drawing, side));
     }
 
     // A picture would stand where the check mark of a check or radio item goes.
