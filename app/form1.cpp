@@ -167,7 +167,8 @@ void TForm1::buildToolBars() {
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(24, 24));
+    // 16-pixel pictures, as in the menus: buttons of about 27 x 26 keep the whole bar on a narrow window.
+    ToolBar1->setIconSize(QSize(kToolIconSize, kToolIconSize));
     m_enterButtons = new QActionGroup(this);
     m_enterButtons->setExclusive(true);
     for (const menutable::Item& item : menutable::toolButtons()) {

@@ -71,9 +71,9 @@ const std::map<QString, QLatin1StringView>& iconNames() {
     return names;
 }
 
-// One picture drawn on several pixel grids (16 for the menus, 24 for the tool bar). Lines drawn on
-// a grid stay sharp at whole multiples of it, so each size in device pixels is drawn from the finest
-// grid that divides it: 16 from the 16 grid, 24 and 48 from the 24 grid, 32 from the 16 grid.
+// One picture drawn on a 16- and a 24-pixel grid. Lines drawn on a grid stay sharp at whole
+// multiples of it, so each size in device pixels is drawn from the finest grid that divides it: a
+// 16-pixel picture on a screen scaled by 100 % or 200 % from the 16 grid, by 150 % or 300 % from the 24 grid.
 class GridIconEngine : public QIconEngine {
 public:
     explicit GridIconEngine(std::vector<std::pair<int, QIcon>> drawings) : m_drawings(std::move(drawings)) {}
@@ -141,7 +141,10 @@ QIcon toolIcon(const QString& itemName) {
     // find a stranger's picture: our own names go straight to our drawings.
     if (name.startsWith(kOwnPrefix))
         return ownIcon(name);
-    return QIcon::fromTheme(name, ownIcon(name));
+    const QIcon themed = QIcon::fromTheme(name);
+    if (!themed.isNull() && themed.availableSizes().contains(QSize(kToolIconSize, kToolIconSize)))
+        return themed;
+    return ownIcon(name);
 }
 
 QIcon programIcon() {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
@@ -93,20 +94,28 @@ struct BareDesktop {
     }
 };
 
-// A theme with a red square for "document-new" and for the program's own name "cashbook".
+// A theme of red squares: "document-new" drawn at 16 pixels, "document-open" only at 24, and the
+// program's own name "cashbook".
 void writeRedTheme(const QString& root) {
     const QString theme = root + QStringLiteral("/redtheme");
-    for (const char* folder : {"16x16/actions", "16x16/apps"})
-        QDir().mkpath(theme + QLatin1Char('/') + QLatin1String(folder));
     QFile index(theme + QStringLiteral("/index.theme"));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=redtheme\nDirectories=16x16/actions,16x16/apps\n\n"
-                "[16x16/actions]\nSize=16\nType=Fixed\n\n[16x16/apps]\nSize=16\nType=Fixed\n");
+    QVERIFY(QDir().mkpath(theme) && index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=redtheme\nDirectories=16x16/actions,24x24/actions,16x16/apps\n\n"
+                "[16x16/actions]\nSize=16\nType=Fixed\n\n[24x24/actions]\nSize=24\nType=Fixed\n\n"
+                "[16x16/apps]\nSize=16\nType=Fixed\n");
     index.close();
-    QImage red(16, 16, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    QVERIFY(red.save(theme + QStringLiteral("/16x16/actions/document-new.png")));
-    QVERIFY(red.save(theme + QStringLiteral("/16x16/apps/cashbook.png")));
+    const struct {
+        int size;
+        const char* file;
+    } pictures[] = {{16, "16x16/actions/document-new.png"},
+                    {24, "24x24/actions/document-open.png"},
+                    {16, "16x16/apps/cashbook.png"}};
+    for (const auto& p : pictures) {
+        const QString file = theme + QLatin1Char('/') + QLatin1String(p.file);
+        QImage red(p.size, p.size, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()) && red.save(file));
+    }
 }
 
 bool isRed(const QImage& image) {
@@ -159,13 +168,13 @@ private slots:
     void eachSizeIsDrawnFromTheGridThatFitsIt_data() {
         QTest::addColumn<int>("side");
         QTest::addColumn<int>("grid");
-        QTest::newRow("menu") << 16 << 16;
-        QTest::newRow("tool bar") << 24 << 24;
-        QTest::newRow("menu at 2x") << 32 << 16;
-        QTest::newRow("tool bar at 2x") << 48 << 24;
-        QTest::newRow("tool bar at 1.5x") << 36 << 24;
-        QTest::newRow("between") << 20 << 16;
-        QTest::newRow("smaller than both") << 12 << 16;
+        QTest::newRow("100 %") << 16 << 16;
+        QTest::newRow("150 %") << 24 << 24;
+        QTest::newRow("200 %") << 32 << 16;
+        QTest::newRow("300 %") << 48 << 24;
+        QTest::newRow("225 %, no grid divides") << 36 << 24;
+        QTest::newRow("125 %, no grid divides") << 20 << 16;
+        QTest::newRow("smaller than both grids") << 12 << 16;
     }
     void eachSizeIsDrawnFromTheGridThatFitsIt() {
         QFETCH(int, side);
@@ -197,8 +206,9 @@ private slots:
         QVERIFY(checkItems > 0);
     }
 
-    // The desktop's theme gives the pictures it has; our own names never take a theme's picture,
-    // not even the program's icon that a theme finds by the name's first part.
+    // The desktop's theme gives the pictures it has drawn at the size shown; a larger one would be
+    // shrunk and blurred. Our own names never take a theme's picture, not even the program's icon
+    // that a theme finds by the name's first part.
     void theDesktopThemeWinsWhereItHasThePicture() {
         ThemeGuard guard;
         QTemporaryDir tmp;
