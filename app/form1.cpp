@@ -109,6 +109,7 @@ void TForm1::buildMenus() {
         }
         auto* a = menu->addAction(text(item.caption));
         a->setObjectName(QString::fromLatin1(item.name));
+        a->setIcon(toolIcon(a->objectName()));
         if (*item.shortcut)
             a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
         switch (item.kind) {
@@ -150,6 +151,7 @@ void TForm1::buildMenus() {
         }
         auto* a = PopupMenu1->addAction(text(item.caption));
         a->setObjectName(QString::fromLatin1(item.name));
+        a->setIcon(toolIcon(a->objectName()));
         if (*item.shortcut) {
             // Shown as a reminder; the main menu's item owns the key.
             a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
@@ -165,7 +167,8 @@ void TForm1::buildToolBars() {
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(20, 20));
+    // 16-pixel pictures, as in the menus: buttons of about 27 x 26 keep the whole bar on a narrow window.
+    ToolBar1->setIconSize(QSize(kToolIconSize, kToolIconSize));
     m_enterButtons = new QActionGroup(this);
     m_enterButtons->setExclusive(true);
     for (const menutable::Item& item : menutable::toolButtons()) {
@@ -232,7 +235,8 @@ void TForm1::buildToolBars() {
     ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setMovable(false);
-    auto* back = ToolBar2->addAction(toolIcon(QStringLiteral("UndoButton")), QStringLiteral("元に戻す"));
+    ToolBar2->setIconSize(ToolBar1->iconSize());
+    auto* back = ToolBar2->addAction(toolIcon(QStringLiteral("ToolBar2Button")), QStringLiteral("元に戻す"));
     back->setObjectName(QStringLiteral("ToolBar2Button"));
     connect(back, &QAction::triggered, this,
             [this, back] { runCommand(QStringLiteral("EditUndo1Execute"), back->objectName()); });

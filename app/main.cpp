@@ -1,6 +1,7 @@
 // The program's entry: the main window first, then the windows it works with, then the event loop.
 #include "app/appfonts.h"
 #include "app/form1.h"
+#include "app/toolicons.h"
 #include "core/clock.h"
 #include "core/convert.h"
 #include "core/platform.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
         return convertMain(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cashbook"));
+    // The desktop matches the windows to the installed entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cashbook"));
+    QApplication::setWindowIcon(programIcon());
     setUpFonts(app);
 
     SystemPlatform platform;

@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev
     fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho
     poppler-utils xvfb xauth
+    libqt6svg6 desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do
