@@ -4,9 +4,12 @@
 #include "app/toolicons.h"
 #include "core/bookfile.h"
 #include "core/closing.h"
+#include "core/commandtable.h"
 #include "core/dates.h"
+#include "core/platform.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
+#include "editing/editingcommands.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
@@ -54,11 +57,11 @@ TForm1::TForm1(Prompter& prompter, Platform& platform, const Clock& clock, const
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("現金出納帳"));
     resize(kDesignWidth, kDesignHeight);
+    registerCommands();
     buildMenus();
     buildToolBars();
     buildGrids();
     buildStatus();
-    registerHandlers();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -134,9 +137,7 @@ void TForm1::buildMenus() {
         default:
             break;
         }
-        const QString handler = QString::fromLatin1(item.handler);
-        connect(a, &QAction::triggered, this, [this, handler, a] { runCommand(handler, a->objectName()); });
-        m_actions[a->objectName()] = a;
+        wire(a, item);
     }
     m_sortGroup->setExclusive(true);
     m_aggregateGroup->setExclusive(true);
@@ -157,9 +158,7 @@ void TForm1::buildMenus() {
             a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             a->setShortcutContext(Qt::WidgetShortcut);
         }
-        const QString handler = QString::fromLatin1(item.handler);
-        connect(a, &QAction::triggered, this, [this, handler, a] { runCommand(handler, a->objectName()); });
-        m_actions[a->objectName()] = a;
+        wire(a, item);
     }
 }
 
@@ -184,9 +183,7 @@ void TForm1::buildToolBars() {
             m_enterButtons->addAction(a);
         }
         ToolBar1->widgetForAction(a)->setObjectName(name);
-        const QString handler = QString::fromLatin1(item.handler);
-        connect(a, &QAction::triggered, this, [this, handler, a] { runCommand(handler, a->objectName()); });
-        m_actions[name] = a;
+        wire(a, item);
     }
     ToolBar1->addWidget(splitter(ToolBar1));
     GridStyleBox = new QComboBox(ToolBar1);
@@ -316,87 +313,58 @@ void TForm1::buildStatus() {
     statusBar()->addWidget(ColCopyText, 1);
 }
 
-void TForm1::registerHandlers() {
-    MainState& s = m_state;
-    setHandler(QStringLiteral("FileNew1Execute"), [&s](const QString&) { FileNew1Execute(s); });
-    setHandler(QStringLiteral("FileOpen1Execute"), [&s](const QString& item) {
-        const Sender sender = item == QStringLiteral("BackupOpen")   ? Sender::BackupOpen
-                              : item == QStringLiteral("OpenButton") ? Sender::OpenBtn
-                                                                     : Sender::FileOpen1;
-        FileOpen1Execute(s, sender);
-    });
-    setHandler(QStringLiteral("FileSave1Execute"), [&s](const QString& item) {
-        const Sender sender = item == QStringLiteral("FileSaveAsItem") ? Sender::FileSaveAs1
-                              : item == QStringLiteral("SaveAsBtn")    ? Sender::SaveAsBtn
-                                                                       : Sender::FileSave1;
-        FileSave1Execute(s, sender);
-    });
-    setHandler(QStringLiteral("FileExit1Execute"), [this](const QString&) { close(); });
-    // The menu items and the tool buttons of the Enter direction show the same choice.
-    setHandler(QStringLiteral("EnterRightClick"), [this](const QString& item) {
-        QString base = item;
-        base.remove(QStringLiteral("Btn"));
-        action(base)->setChecked(true);
-        action(base + QStringLiteral("Btn"))->setChecked(true);
-        sheetedit::EnterRightClick(m_state, base == QStringLiteral("EnterDown")   ? EnterDirection::Down
-                                            : base == QStringLiteral("EnterStop") ? EnterDirection::Stop
-                                                                                  : EnterDirection::Right);
-    });
-    registerEntryHandlers();
-}
-
-void TForm1::registerEntryHandlers() {
-    MainState& s = m_state;
-    const auto inSheet = [this](void (*command)(MainState&)) {
-        return [this, command](const QString&) {
-            command(m_state);
-            ExtGrid1->setFocus();
-        };
-    };
-    setHandler(QStringLiteral("ffJumpClick"), inSheet(sheetedit::ffJumpClick));
-    setHandler(QStringLiteral("eeJumpClick"), inSheet(sheetedit::eeJumpClick));
-    setHandler(QStringLiteral("KamokuClick"), inSheet(sheetedit::KamokuClick));
-    setHandler(QStringLiteral("TekiyouClick"), inSheet(sheetedit::TekiyouClick));
-    setHandler(QStringLiteral("ColCopyClick"), inSheet(sheetedit::ColCopyClick));
-    setHandler(QStringLiteral("markShowClick"), [this](const QString&) {
-        sheetedit::markShowClick(m_state);
-        applyColumns();
-    });
-    setHandler(QStringLiteral("seirekiShowClick"), [this](const QString&) {
-        sheetedit::seirekiShowClick(m_state);
-        applyColumns();
-    });
-    // The era and year boxes hold the era and year of the dates typed next.
-    setHandler(QStringLiteral("gengouBoxChange"),
-               [this, &s](const QString&) { s.gengouBox = EraBox(gengouBox->currentIndex()); });
-    setHandler(QStringLiteral("yearBoxExit"), [this, &s](const QString&) {
-        s.yearBox = yearBox->text();
-        yearBoxExit(s);
-    });
-    setHandler(QStringLiteral("yearBoxKeyDown"), [this, &s](const QString&) {
-        s.yearBox = yearBox->text();
-        if (yearBoxKeyDown(s, DateKey::Enter))
-            ExtGrid1->setFocus();
-    });
-    setHandler(QStringLiteral("GridStyleBoxChange"), [this, &s](const QString&) {
-        sheetedit::GridStyleBoxChange(s, GridStyleBox->currentIndex());
-        s.gridStyle = GridStyleBox->currentIndex();
-        ExtGrid1->setFocus();
-    });
-}
-
-void TForm1::setHandler(const QString& handler, std::function<void(const QString&)> run) {
-    m_handlers[handler] = std::move(run);
+void TForm1::registerCommands() {
+    addFileCommands(m_commands);
+    addEditingCommands(m_commands);
+    m_commands.add(QStringLiteral("FileExit1Execute"), [this](MainState&, CommandCall&) { close(); });
 }
 
 void TForm1::runCommand(const QString& handler, const QString& itemName) {
+    CommandCall call;
+    call.item = itemName;
+    call.sender = senderOf(itemName);
+    if (itemName == GridStyleBox->objectName())
+        call.index = GridStyleBox->currentIndex();
+    else if (itemName == gengouBox->objectName())
+        call.index = gengouBox->currentIndex();
+    else if (itemName == yearBox->objectName())
+        call.text = yearBox->text();
+    runCommand(handler, call);
+}
+
+void TForm1::runCommand(const QString& handler, CommandCall& call) {
     // An amount typed but not yet entered counts before any command reads or changes the book.
     sheetedit::commitPendingAmount(m_state);
-    emit commandRun(handler, itemName);
-    const auto it = m_handlers.find(handler);
-    if (it != m_handlers.end())
-        it->second(itemName);
+    emit commandRun(handler, call.item);
+    // A control whose command does not exist yet answers with the warning beep, never silently.
+    if (!m_commands.run(handler, m_state, call))
+        m_state.platform.beep();
+    if (call.toSheet)
+        ExtGrid1->setFocus();
     redraw();
+}
+
+Sender TForm1::senderOf(const QString& itemName) const {
+    const auto it = m_senders.find(itemName);
+    return it == m_senders.end() ? Sender::None : it->second;
+}
+
+void TForm1::wire(QAction* a, const menutable::Item& item) {
+    const QString handler = QString::fromLatin1(item.handler);
+    connect(a, &QAction::triggered, this, [this, handler, a] { runCommand(handler, a->objectName()); });
+    m_actions[a->objectName()] = a;
+    m_senders[a->objectName()] = item.sender;
+}
+
+QStringList TForm1::unwiredHandlers() const {
+    QStringList handlers;
+    for (const auto items : {menutable::mainMenu(), menutable::popupMenu(), menutable::toolButtons()})
+        for (const menutable::Item& item : items)
+            if (item.kind != menutable::Kind::Separator && !m_commands.contains(QString::fromLatin1(item.handler)))
+                handlers << QString::fromLatin1(item.handler);
+    handlers.removeDuplicates();
+    handlers.sort();
+    return handlers;
 }
 
 QAction* TForm1::action(const QString& name) const {
@@ -507,6 +475,7 @@ void TForm1::redraw() {
     m_controller->setSuspended(true);
     m_sheetModel->resetSheet();
     m_controller->setSuspended(false);
+    applyColumns(); // the column marks may have been shown or hidden
 
     m_totalsModel->resetSheet();
     // The totals bar is display only: no cell of it is current.
@@ -551,6 +520,11 @@ void TForm1::redrawChecks() {
     action(QString::fromLatin1(aggregateNames[int(s.aggregateView)]))->setChecked(true);
     action(QStringLiteral("markShow"))->setChecked(s.showMarkChecked);
     action(QStringLiteral("seirekiShow"))->setChecked(s.showSeirekiChecked);
+    // The menu items and the tool buttons of the Enter direction show the same choice.
+    static const char* const enterNames[] = {"EnterRight", "EnterDown", "EnterStop"};
+    const QString enter = QString::fromLatin1(enterNames[int(s.enterDirection)]);
+    action(enter)->setChecked(true);
+    action(enter + QStringLiteral("Btn"))->setChecked(true);
 }
 
 void TForm1::redrawEnabling() {

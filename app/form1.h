@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/menutable.h"
+#include "core/commandtable.h"
 #include "core/mainstate.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
 #include <map>
 
 class QAction;
@@ -33,10 +34,10 @@ public:
 
     MainState& state() { return m_state; }
 
-    // Runs the command of a menu item, tool button or key by its handler's name. The editing,
-    // list and printing parts of the program register their handlers here.
-    void setHandler(const QString& handler, std::function<void(const QString& itemName)> run);
+    // Runs the command of a menu item, tool button or key by its handler's name, then redraws.
     void runCommand(const QString& handler, const QString& itemName);
+    // The handlers of menu items, pop-up items and tool buttons that have no command yet.
+    QStringList unwiredHandlers() const;
 
     // One tick of Timer1 (the window's one-second timer calls it).
     void Timer1Timer();
@@ -63,7 +64,10 @@ private:
     void buildToolBars();
     void buildGrids();
     void buildStatus();
-    void registerHandlers();
+    void registerCommands();
+    void wire(QAction* a, const menutable::Item& item);
+    void runCommand(const QString& handler, CommandCall& call);
+    Sender senderOf(const QString& itemName) const;
     void activate();
     void applyFonts();
     void applyGridModes();
@@ -73,12 +77,12 @@ private:
     void redrawHistory();
     // The totals bar and the status texts, after every key and edit in the sheet.
     void redrawStatus();
-    void registerEntryHandlers();
     bool mainWindowActive() const;
 
     MainState m_state;
-    std::map<QString, std::function<void(const QString&)>> m_handlers;
+    CommandTable m_commands;
     std::map<QString, QAction*> m_actions;
+    std::map<QString, Sender> m_senders; // control → the sender its commands see
     QActionGroup* m_sortGroup = nullptr;
     QActionGroup* m_aggregateGroup = nullptr;
     QActionGroup* m_enterGroup = nullptr;

@@ -16,10 +16,10 @@ constexpr Item separator(const char16_t* menu) {
 }
 
 const Item kMainMenu[] = {
-    {kFile, "FileNewItem", u"新規作成(&N)", "Ctrl+N", "FileNew1Execute"},
-    {kFile, "FileOpenItem", u"開く(&O)...", "Ctrl+O", "FileOpen1Execute"},
-    {kFile, "FileSaveItem", u"上書き保存(&S)", "Ctrl+S", "FileSave1Execute"},
-    {kFile, "FileSaveAsItem", u"名前を付けて保存(&A)...", "", "FileSave1Execute"},
+    {kFile, "FileNewItem", u"新規作成(&N)", "Ctrl+N", "FileNew1Execute", Kind::Item, Sender::FileNew1},
+    {kFile, "FileOpenItem", u"開く(&O)...", "Ctrl+O", "FileOpen1Execute", Kind::Item, Sender::FileOpen1},
+    {kFile, "FileSaveItem", u"上書き保存(&S)", "Ctrl+S", "FileSave1Execute", Kind::Item, Sender::FileSave1},
+    {kFile, "FileSaveAsItem", u"名前を付けて保存(&A)...", "", "FileSave1Execute", Kind::Item, Sender::FileSaveAs1},
     separator(kFile),
     {kFile, "PrintPrv", u"印刷プレビュー(&R)", "", "Print1Click"},
     {kFile, "Print1", u"印刷(&P)", "", "Print1Click"},
@@ -31,12 +31,12 @@ const Item kMainMenu[] = {
     {kFile, "CommandIni", u"初期設定に戻す(&I)", "", "CommandIniClick"},
     {kFile, "CellWidthInit", u"セル幅の初期化", "", "CellWidthInitClick"},
     {kFile, "oldFileClear", u"ファイル履歴のクリア", "", "oldFileClearClick"},
-    {kFile, "BackupOpen", u"バックアップの読込(&B)", "", "FileOpen1Execute"},
+    {kFile, "BackupOpen", u"バックアップの読込(&B)", "", "FileOpen1Execute", Kind::Item, Sender::BackupOpen},
     separator(kFile),
-    {kFile, "OldOpen1", u"", "", "OldOpen1Click", Kind::History},
-    {kFile, "OldOpen2", u"", "", "OldOpen1Click", Kind::History},
-    {kFile, "OldOpen3", u"", "", "OldOpen1Click", Kind::History},
-    {kFile, "OldOpen4", u"", "", "OldOpen1Click", Kind::History},
+    {kFile, "OldOpen1", u"", "", "OldOpen1Click", Kind::History, Sender::OldOpen1},
+    {kFile, "OldOpen2", u"", "", "OldOpen1Click", Kind::History, Sender::OldOpen2},
+    {kFile, "OldOpen3", u"", "", "OldOpen1Click", Kind::History, Sender::OldOpen3},
+    {kFile, "OldOpen4", u"", "", "OldOpen1Click", Kind::History, Sender::OldOpen4},
     separator(kFile),
     {kFile, "FileExitItem", u"終了(&X)", "", "FileExit1Execute"},
 
@@ -88,9 +88,9 @@ const Item kMainMenu[] = {
     separator(kSettings),
     {kSettings, "IinitAll", u"オプション", "", "IinitAllClick"},
     separator(kSettings),
-    {kSettings, "EnterRight", u"Enterで右移動", "F7", "EnterRightClick", Kind::Enter},
-    {kSettings, "EnterDown", u"Enterで下移動", "F8", "EnterRightClick", Kind::Enter},
-    {kSettings, "EnterStop", u"Enterで移動しない", "F9", "EnterRightClick", Kind::Enter},
+    {kSettings, "EnterRight", u"Enterで右移動", "F7", "EnterRightClick", Kind::Enter, Sender::EnterRight},
+    {kSettings, "EnterDown", u"Enterで下移動", "F8", "EnterRightClick", Kind::Enter, Sender::EnterDown},
+    {kSettings, "EnterStop", u"Enterで移動しない", "F9", "EnterRightClick", Kind::Enter, Sender::EnterStop},
 
     {kHelp, "HelpOn", u"目次とキーワード(&C)", "", "HelpOnClick"},
     {kHelp, "miniHelp", u"困った時の小さなヘルプ", "", "miniHelpClick"},
@@ -115,9 +115,9 @@ const Item kPopupMenu[] = {
 };
 
 const Item kToolButtons[] = {
-    {u"", "newButton", u"新規ファイルの作成", "", "FileNew1Execute"},
-    {u"", "OpenButton", u"ファイルを開く", "", "FileOpen1Execute"},
-    {u"", "SaveAsBtn", u"画面のファイルを保存", "", "FileSave1Execute"},
+    {u"", "newButton", u"新規ファイルの作成", "", "FileNew1Execute", Kind::Item, Sender::FileNew1},
+    {u"", "OpenButton", u"ファイルを開く", "", "FileOpen1Execute", Kind::Item, Sender::OpenBtn},
+    {u"", "SaveAsBtn", u"画面のファイルを保存", "", "FileSave1Execute", Kind::Item, Sender::SaveAsBtn},
     {u"", "PrintBtn", u"印刷", "", "Print1Click"},
     {u"", "PrintPrvBtn", u"印刷プレビュー", "", "Print1Click"},
     {u"", "Cut1Button", u"切り取り", "", "EditCut1Execute"},
@@ -127,9 +127,9 @@ const Item kToolButtons[] = {
     {u"", "TopBtn", u"先頭行へジャンプ", "", "ffJumpClick"},
     {u"", "BottomBtn", u"最終行へジャンプ", "", "eeJumpClick"},
     {u"", "InitButton", u"初期画面に戻る", "", "ShowStartClick"},
-    {u"", "EnterRightBtn", u"Enterで右移動", "", "EnterRightClick", Kind::Enter},
-    {u"", "EnterDownBtn", u"Enterで下移動", "", "EnterRightClick", Kind::Enter},
-    {u"", "EnterStopBtn", u"Enterで移動しない", "", "EnterRightClick", Kind::Enter},
+    {u"", "EnterRightBtn", u"Enterで右移動", "", "EnterRightClick", Kind::Enter, Sender::EnterRight},
+    {u"", "EnterDownBtn", u"Enterで下移動", "", "EnterRightClick", Kind::Enter, Sender::EnterDown},
+    {u"", "EnterStopBtn", u"Enterで移動しない", "", "EnterRightClick", Kind::Enter, Sender::EnterStop},
 };
 
 } // namespace

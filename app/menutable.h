@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mainstate.h"
+
 #include <QString>
 
 #include <span>
@@ -25,6 +27,7 @@ struct Item {
     const char* shortcut;    // portable key text, empty for none
     const char* handler;     // the command the item runs
     Kind kind = Kind::Item;
+    Sender sender = Sender::None; // the control as the command tells it apart
 };
 
 std::span<const Item> mainMenu();

@@ -30,6 +30,9 @@ enum class Sender {
     SaveAsBtn,
     Timer1,
     ExtGrid1,
+    EnterRight, // Enter direction: the menu items and their tool buttons
+    EnterDown,
+    EnterStop,
 };
 
 // Data menu, group one: the sort view.

@@ -130,6 +130,25 @@ private slots:
                               "初期画面に戻る", "Enterで右移動", "Enterで下移動", "Enterで移動しない"}));
     }
 
+    // The handlers of menu items, pop-up items and tool buttons that have no command yet: the
+    // list of what is still to be wired. Such a control answers with the warning beep.
+    void unwiredHandlers() {
+        Program p;
+        const QStringList toWire{
+            "AddLineClick", "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "DataBackupLumoClick",
+            "DataRestorLumoClick", "Delete1Click", "DownloadClick", "EditCopy1Execute", "EditCut1Execute",
+            "EditPaste1Execute", "EditUndo1Execute", "HelpAbout1Execute", "HelpOnClick", "IinitAllClick",
+            "InsertLineClick", "KamokuAllClick", "KamokuSerchClick", "KamokuSortClick", "MakeKamokuClick",
+            "MakeTekiyouClick", "MtransferClick", "OldOpen1Click", "Print1Click", "Readmetxt1Click", "SaportClick",
+            "SetKoumokuClick", "SetTitleClick", "ShowStartClick", "ShyoukeiClick", "TSerchClick", "TekiyouRepClick",
+            "TekiyouSerchClick", "UnInstallClick", "miniHelpClick", "nKurikosiClick", "oldFileClearClick",
+            "tukiGoukeiClick", "ymdSerchClick", "ymdSortClick"};
+        QCOMPARE(p.form->unwiredHandlers(), toWire);
+        const int beeps = p.platform.beeps;
+        p.form->action(QStringLiteral("SetTitle"))->trigger();
+        QCOMPARE(p.platform.beeps, beeps + 1);
+    }
+
     // Every shortcut of the menus reaches its command from the sheet.
     void shortcutsReachTheirCommands_data() {
         QTest::addColumn<QKeySequence>("keys");

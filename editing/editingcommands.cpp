@@ -1,0 +1,55 @@
+#include "editing/editingcommands.h"
+
+#include "core/commandtable.h"
+#include "core/dates.h"
+#include "editing/sheetediting.h"
+
+namespace {
+
+EnterDirection directionOf(Sender sender) {
+    switch (sender) {
+    case Sender::EnterDown:
+        return EnterDirection::Down;
+    case Sender::EnterStop:
+        return EnterDirection::Stop;
+    default:
+        return EnterDirection::Right;
+    }
+}
+
+void addPlain(CommandTable& table, const char* handler, void (*command)(MainState&)) {
+    table.add(QString::fromLatin1(handler), [command](MainState& s, CommandCall&) { command(s); });
+}
+
+} // namespace
+
+void addEditingCommands(CommandTable& table) {
+    using namespace sheetedit;
+    addPlain(table, "ffJumpClick", ffJumpClick);
+    addPlain(table, "eeJumpClick", eeJumpClick);
+    addPlain(table, "KamokuClick", KamokuClick);
+    addPlain(table, "TekiyouClick", TekiyouClick);
+    addPlain(table, "ColCopyClick", ColCopyClick);
+    addPlain(table, "markShowClick", markShowClick);
+    addPlain(table, "seirekiShowClick", seirekiShowClick);
+    table.add(QStringLiteral("EnterRightClick"),
+              [](MainState& s, CommandCall& call) { EnterRightClick(s, directionOf(call.sender)); });
+    table.add(QStringLiteral("GridStyleBoxChange"), [](MainState& s, CommandCall& call) {
+        GridStyleBoxChange(s, call.index);
+        s.gridStyle = call.index;
+    });
+    // The era and year boxes hold the era and year of the dates typed next.
+    table.add(QStringLiteral("gengouBoxChange"), [](MainState& s, CommandCall& call) {
+        s.gengouBox = EraBox(call.index);
+        call.toSheet = false;
+    });
+    table.add(QStringLiteral("yearBoxExit"), [](MainState& s, CommandCall& call) {
+        s.yearBox = call.text;
+        yearBoxExit(s);
+        call.toSheet = false;
+    });
+    table.add(QStringLiteral("yearBoxKeyDown"), [](MainState& s, CommandCall& call) {
+        s.yearBox = call.text;
+        call.toSheet = yearBoxKeyDown(s, DateKey::Enter);
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class CommandTable;
+
+// The sheet's commands of the menus, tool buttons and tool-bar boxes: jumps, pickers, column copy,
+// the Enter direction, the column marks, the table style and the era and year boxes.
+void addEditingCommands(CommandTable& table);
