@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -324,17 +323,6 @@ QByteArray previousBytes(const QString& path, bool* exists) {
     return *exists ? file.readAll() : QByteArray();
 }
 
-codec::WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
-    codec::WriteResult result;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        result.status = codec::Status::WriteFailed;
-        result.errorString = file.errorString();
-        file.cancelWriting();
-    }
-    return result;
-}
-
 // Writes the book; with keepBackup the replaced version becomes the ".cs~" file. The new text is
 // written first and the old one kept afterwards, so a failed write leaves the book where it was.
 bool writeBook(MainState& s, const QString& target, bool keepBackup) {
@@ -347,7 +335,7 @@ bool writeBook(MainState& s, const QString& target, bool keepBackup) {
         return false;
     }
     if (hadFile) {
-        const codec::WriteResult kept = writeBytes(backup, old);
+        const codec::WriteResult kept = codec::writeBytes(backup, old);
         if (!kept.ok())
             reportWriteError(s, backup, kept); // the book itself is saved
     }

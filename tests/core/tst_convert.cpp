@@ -1,11 +1,15 @@
 #include "core/codec.h"
 #include "core/convert.h"
+#include "tests/core/smalldisk.h"
 #include "tests/support/testregistry.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -20,12 +24,16 @@ class TestConvert : public QObject {
     QTemporaryDir m_dir;
     QString m_in, m_out;
 
-    // Runs the conversion of lines written as in.csv; returns the exit status and the error text.
-    int convert(const QStringList& lines, QString* errText = nullptr) {
+    // Writes lines as in.csv and returns its path.
+    QString source(const QStringList& lines) const {
         const QString path = QDir(m_in).filePath(QStringLiteral("in.csv"));
         if (!codec::writeLines(path, lines).ok())
             qFatal("cannot write the fixture");
-        return run({"--convert-to", "csv", path, "--outdir", m_out}, errText);
+        return path;
+    }
+    // Runs the conversion of lines written as in.csv; returns the exit status and the error text.
+    int convert(const QStringList& lines, QString* errText = nullptr) {
+        return run({"--convert-to", "csv", source(lines), "--outdir", m_out}, errText);
     }
     static int run(const QStringList& args, QString* errText = nullptr) {
         QString text;
@@ -97,6 +105,38 @@ private slots:
         QCOMPARE(convert(lines, &err), 1);
         QVERIFY2(err.contains(reason), qPrintable(err));
         QVERIFY(!QFile::exists(QDir(m_out).filePath(QStringLiteral("in.csv"))));
+    }
+
+    // A book that cannot be written whole is not written at all: the older book at the target stays
+    // as it was and the command fails with the system's reason.
+    void failedWriteKeepsTheOlderBook_data() {
+        QTest::addColumn<bool>("fullDisk"); // otherwise the disk refuses to confirm the bytes
+        QTest::newRow("disk full") << true;
+        QTest::newRow("sync refused") << false;
+    }
+    void failedWriteKeepsTheOlderBook() {
+        QFETCH(bool, fullDisk);
+        SmallDisk disk;
+        if (fullDisk)
+            SKIP_WITHOUT_SMALL_DISK(disk);
+        const QString outDir = fullDisk ? disk.path() : m_out;
+        QVERIFY(QDir().mkpath(outDir));
+        const QString target = QDir(outDir).filePath(QStringLiteral("in.csv"));
+        const QByteArray older("older book\r\n");
+        QVERIFY(codec::writeBytes(target, older).ok());
+        const QString path = source({kTitles, "1,06.04.01,,前年度繰越,,,10000,NKR,20240401,"});
+        if (fullDisk)
+            QVERIFY(disk.fill(0));
+        std::optional<codec::ScopedSyncCall> refuse;
+        if (!fullDisk)
+            refuse.emplace([](int) { return EIO; });
+        QString err;
+        QCOMPARE(run({"--convert-to", "csv", path, "--outdir", outDir}, &err), 1);
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), older);
+        QVERIFY2(err.contains(qt_error_string(fullDisk ? ENOSPC : EIO)), qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("cashbook: written")), qPrintable(err));
     }
 
     void refusesBytesOutsideTheCodePage() {
