@@ -56,7 +56,7 @@ QString ShowNumGrid(const QString& s, bool sComma, bool* err, int decimals, bool
         return s;
     QString whole;
     if (decimals <= 0 && groupedWhole(QStringView(s).trimmed(), &whole))
-        return whole;
+        return whole == QLatin1String("0") && !showZero ? QString() : whole; // "00" is no amount either
     bool ok = false;
     const double value = QLocale::c().toDouble(s.trimmed(), &ok);
     if (!ok || !std::isfinite(value)) {
@@ -76,19 +76,36 @@ QString CommaCut(const QString& t) {
     return rest;
 }
 
+std::optional<std::int32_t> readAmount(const QString& text) {
+    const QString t = CommaCut(text);
+    qsizetype end = t.size();
+    while (end > 0 && t.at(end - 1).isSpace())
+        --end;
+    qsizetype i = 0;
+    const bool negative = end > 0 && t.at(0) == u'-';
+    if (end > 0 && (t.at(0) == u'-' || t.at(0) == u'+'))
+        i = 1;
+    if (i == end)
+        return i == 0 || negative ? std::optional<std::int32_t>(0) : std::nullopt;
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t value = 0;
+    for (; i < end; ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
 std::int32_t amountOf(const QString& cell) {
-    bool ok = false;
-    const int value = CommaCut(cell).toInt(&ok);
-    return ok ? value : 0;
+    return readAmount(cell).value_or(0);
 }
 
 bool isAmountText(const QString& cell) {
-    const QString t = CommaCut(cell);
-    if (t.isEmpty())
-        return true;
-    bool ok = false;
-    t.toInt(&ok);
-    return ok;
+    return readAmount(cell).has_value();
 }
 
 QString amountText(std::int32_t value) {

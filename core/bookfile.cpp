@@ -47,6 +47,20 @@ QString heiseiQuestion(const QString& name) {
 const QString kAmountError = QStringLiteral("ファイル読込時にエラーが発生しました。金額を再確認して下さい。\r"
                                             "または、マシンを再起動してみて下さい。\r\r") +
                              kRestartAdvice + QStringLiteral("\r\r") + kTodayWarning;
+// The cells a load could not read, listed under the amount message: each stays as the file has it.
+QString unreadableCells(const QStringList& cells) {
+    constexpr qsizetype kShown = 10;
+    QString text = kAmountError + QStringLiteral("\r\r読めない値（ファイルのまま残してあります）：");
+    for (qsizetype i = 0; i < cells.size() && i < kShown; ++i)
+        text += u'\r' + cells.at(i);
+    if (cells.size() > kShown)
+        text += QStringLiteral("\rほか%1件").arg(cells.size() - kShown);
+    return text;
+}
+QString unreadableAmountSave(const QString& cell) {
+    return QStringLiteral("保存できません。") + cell +
+           QStringLiteral("は金額として読めません。\r正しい金額に直してから保存して下さい。");
+}
 const QString kSiblingFile =
     QStringLiteral("このファイルは「現金出納帳Ｐａｖｏ」のものです。\r"
                    "《ファイル．．．開く》で別なファイル（現金出納帳Lumo用）を読み込んで下さい。\r\r"
@@ -211,6 +225,40 @@ void BackupCashFile(MainState& s) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Cells that cannot be read
+
+namespace {
+
+// A cell as the messages name it: "10行目の収入金額「120.5」" (rows counted as their numbers show).
+QString cellName(int row, int col, const QString& text) {
+    static const char16_t* const kColumns[Col::Count] = {u"No",       u"年月日",   u"科目",
+                                                         u"摘要",     u"収入金額", u"支出金額",
+                                                         u"差引残高", u"ｺｰﾄﾞ",     u"西暦符号"};
+    constexpr qsizetype kLongest = 20;
+    QString shown = text.left(kLongest);
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar::ReplacementCharacter; // a control character would break the message
+    }
+    if (text.size() > kLongest)
+        shown += u'…';
+    return QString::number(row) + QStringLiteral("行目の") + QString::fromUtf16(kColumns[col]) + u'「' + shown + u'」';
+}
+
+// The first amount of rows 1 and below that readAmount cannot read, named; empty when none.
+QString firstUnreadableAmount(const Sheet& sh) {
+    for (int r = 1; r < sh.rowCount(); ++r) {
+        for (int c = Col::Inkin; c <= Col::Zan; ++c) {
+            if (!isAmountText(sh.at(r, c)))
+                return cellName(r, c, sh.at(r, c));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
 // Saving
 
 namespace {
@@ -362,6 +410,14 @@ bool saveSheet(MainState& s, Sender sender) {
         inform(s, msg::kRecalcFailed);
         return false;
     }
+    // The book is never written with an amount it would not read back as the same number. The
+    // automatic backup keeps the sheet as it stands: it is a copy, not the book.
+    if (sender != Sender::Timer1) {
+        if (const QString bad = firstUnreadableAmount(s.sheet); !bad.isEmpty()) {
+            inform(s, msg::unreadableAmountSave(bad));
+            return false;
+        }
+    }
     if (isPlainSave(sender) && !plainSaveMayGoOn(s, sender))
         return false;
     s.tempPathName = s.com.PathName;
@@ -489,7 +545,7 @@ struct BookSnapshot {
 // What reading the lines found.
 struct LineScan {
     bool sibling = false;     // a line of more than 9 fields: a book of the sibling program
-    bool amountError = false; // an amount that does not read as a number
+    QStringList unreadable;   // cells that cannot be read, named for the message
     int lastDated = 0;        // last row with a full date
     int rows = 0;             // lines read
 };
@@ -535,9 +591,11 @@ void takeRow(MainState& s, int i, bool convertSample, LineScan& scan) {
             s.sortData = true;
     }
     for (int c = Col::Inkin; c <= Col::Zan; ++c) {
-        bool err = false;
-        sh.set(i, c, ShowNumGrid(sh.at(i, c), true, &err));
-        scan.amountError = scan.amountError || err;
+        // An amount is read exactly or not at all; one that cannot be read keeps the file's text.
+        if (const auto value = readAmount(sh.at(i, c)))
+            sh.set(i, c, amountText(*value));
+        else
+            scan.unreadable << cellName(i, c, sh.at(i, c));
     }
     if (sh.at(i, Col::Ymd).size() > 3 && sh.at(i, Col::Seireki).isEmpty()) {
         // A book from before the era-sign column: the era of its two-digit years must be asked once.
@@ -646,7 +704,7 @@ void resetForLoad(MainState& s) {
 }
 
 // Reads the file at tempPathName into the sheet. On any failure the message is shown, the
-// previous book is put back and false returned; clean tells whether every amount read.
+// previous book is put back and false returned; clean tells whether every value could be read.
 bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
     codec::ReadResult read = codec::readLines(s.tempPathName);
     // A text editor may leave blank lines after the total line; they are no rows of the book.
@@ -674,9 +732,9 @@ bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
         inform(s, msg::kSiblingFile);
         return false;
     }
-    if (scan.amountError)
-        inform(s, msg::kAmountError);
-    *clean = !scan.amountError;
+    if (!scan.unreadable.isEmpty())
+        inform(s, msg::unreadableCells(scan.unreadable));
+    *clean = scan.unreadable.isEmpty();
     finishLoad(s, sender, scan);
     return true;
 }

@@ -352,18 +352,70 @@ private slots:
         QVERIFY(!QFile::exists(b.path(QStringLiteral("bad.old"))));
     }
 
-    void unreadableAmountLoadsTheRest() {
+    // An amount is read exactly or reported: it keeps the file's text, and the book is not saved
+    // until it reads as a number.
+    void unreadableAmountIsKeptAndNotSaved_data() {
+        QTest::addColumn<QString>("field"); // the expense of row 2 as the file has it
+        QTest::addColumn<QString>("shown"); // as the messages show it
+        QTest::newRow("not a number") << "12a"
+                                      << "12a";
+        QTest::newRow("decimals") << "120.5"
+                                  << "120.5";
+        QTest::newRow("exponent") << "1e3"
+                                  << "1e3";
+        QTest::newRow("23 digits") << "12345678901234567890123"
+                                   << "12345678901234567890…";
+        QTest::newRow("NUL inside") << QStringLiteral("30") + QChar(0) + QStringLiteral("0")
+                                    << QStringLiteral("30\uFFFD0");
+        QTest::newRow("beyond 32 bits") << "2147483648"
+                                        << "2147483648";
+        QTest::newRow("letters in a quoted field") << "\"1,abc\""
+                                                   << "1,abc";
+    }
+    void unreadableAmountIsKeptAndNotSaved() {
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
         Book b;
-        const QString file =
-            b.put(QStringLiteral("amount.csv"),
-                  bytesOf({kTitleLine, kRow1, "2,06.05.01,食費,スーパー,,12a,8800, ,20240501,", kTrailer}));
+        const QString file = b.put(QStringLiteral("amount.csv"),
+                                   bytesOf({kTitleLine, kRow1, "2,06.05.01,食費,スーパー,," + field + ",8800, ,20240501,",
+                                            kTrailer}));
+        const QByteArray before = fileBytes(file);
         QVERIFY(b.openByDialog(file));
-        QCOMPARE(b.prompter.texts(), QStringList{kAmountText});
-        QCOMPARE(b.s.sheet.at(2, Col::Outkin), QString());
-        QCOMPARE(b.s.sheet.at(2, Col::Zan), QString()); // recalculated: the row has no amount left
+        const QString cell = QStringLiteral("2行目の支出金額「") + shown + u'」';
+        QCOMPARE(b.prompter.texts(),
+                 QStringList{kAmountText + QStringLiteral("\r\r読めない値（ファイルのまま残してあります）：\r") + cell});
+        QCOMPARE(b.s.sheet.at(2, Col::Outkin), SplitCsvLine(field + u',').at(0));
+        QCOMPARE(b.s.totals.at(0, Col::Zan), QStringLiteral("10,000")); // counted as nothing
         QCOMPARE(b.s.com.PathName, file);
         // A book with a broken amount must not become its own day backup.
         QVERIFY(!QFile::exists(b.path(QStringLiteral("amount.old"))));
+
+        b.s.sheetModified = true;
+        FileSave1Execute(b.s, Sender::MainWindow);
+        QCOMPARE(b.prompter.texts().mid(1),
+                 QStringList{QStringLiteral("保存できません。") + cell +
+                             QStringLiteral("は金額として読めません。\r正しい金額に直してから保存して下さい。")});
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY(b.s.SaveError);
+        QVERIFY(b.s.sheetModified);
+    }
+
+    // A zero amount is no amount: an opening row whose income reads 0 still carries the balance.
+    void zeroAmountIsNoAmount_data() {
+        QTest::addColumn<QString>("income");
+        QTest::newRow("two zeros") << "00";
+        QTest::newRow("negative zero") << "-0";
+    }
+    void zeroAmountIsNoAmount() {
+        QFETCH(QString, income);
+        Book b;
+        QVERIFY(b.openAtStart(b.put(QStringLiteral("zero.csv"),
+                                    bytesOf({kTitleLine, "1,06.04.01,,前年度繰越," + income + ",,10000,NKR,20240401,",
+                                             "2,06.05.01,食費,スーパー,,300,, ,20240501,"}))));
+        QVERIFY(b.prompter.texts().isEmpty());
+        QCOMPARE(b.s.sheet.at(1, Col::Inkin), QString());
+        QCOMPARE(b.s.sheet.at(2, Col::Zan), QStringLiteral("9,700"));
+        QCOMPARE(b.s.totals.at(0, Col::Zan), QStringLiteral("9,700"));
     }
 
     void missingBookAtStartGivesANewSheet_data() {

@@ -92,10 +92,14 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("line of the sibling program")
             << QStringList{kTitles, "1,06.04.01,,前年度繰越,,,10000.00,NKR,20240401,x,"} << "could not be loaded";
+        const QString row1 = QStringLiteral("1,06.04.01,,前年度繰越,,,10000,NKR,20240401,");
         QTest::newRow("amount that is not a number")
-            << QStringList{kTitles, "1,06.04.01,,前年度繰越,,,10000,NKR,20240401,",
-                           "2,06.05.01,食費,x,,12a,,,20240501,"}
-            << "line 3: an amount that is not a number";
+            << QStringList{kTitles, row1, "2,06.05.01,食費,x,,12a,,,20240501,"} << "2行目の支出金額「12a」";
+        QTest::newRow("amount with decimals")
+            << QStringList{kTitles, row1, "2,06.05.01,食費,x,120.5,,,,20240501,"} << "2行目の収入金額「120.5」";
+        QTest::newRow("amount beyond 32 bits")
+            << QStringList{kTitles, row1, "2,06.05.01,食費,x,,2147483648,,,20240501,"}
+            << "2行目の支出金額「2147483648」";
         QTest::newRow("title line only") << QStringList{kTitles} << "could not be loaded";
     }
     void refusesBrokenBooks() {
