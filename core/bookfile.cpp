@@ -546,7 +546,6 @@ struct BookSnapshot {
 struct LineScan {
     bool sibling = false;     // a line of more than 9 fields: a book of the sibling program
     QStringList unreadable;   // cells that cannot be read, named for the message
-    int lastDated = 0;        // last row with a full date
     int rows = 0;             // lines read
 };
 
@@ -579,10 +578,7 @@ void takeRow(MainState& s, int i, bool convertSample, LineScan& scan) {
     Sheet& sh = s.sheet;
     if (convertSample)
         convertSampleDate(s, i);
-    const qsizetype dateLength = sh.at(i, Col::Ymd).size();
-    if (dateLength > 7)
-        scan.lastDated = i;
-    if (dateLength == 10)
+    if (sh.at(i, Col::Ymd).size() == 10)
         s.com.setOption(1, u'0'); // "yyyy.mm.dd": the book is kept in Western dates
     if (i == 1) {
         if (sh.at(i, Col::Code).startsWith(RowCode::TKR))
@@ -632,23 +628,58 @@ LineScan readRows(MainState& s, const QStringList& lines, bool convertSample) {
     return scan;
 }
 
+// A line added below the grand total line in a spreadsheet, or a second total line, would stop
+// the totals early and have its own amounts overwritten by them. The grand total is a figure of
+// the whole book: one total row stays, at the end (the last one, which carries the trailer the
+// program writes), and every entry keeps its amounts. The figures of the total are recomputed.
+void moveGrandTotalToEnd(MainState& s) {
+    Sheet& sh = s.sheet;
+    int total = -1;
+    bool moved = false;
+    for (int r = sh.rowCount() - 1; r >= 1; --r) {
+        if (!isGrandTotalCode(sh.at(r, Col::Code)))
+            continue;
+        if (total >= 0) {
+            sh.removeRow(r);
+            --total;
+            moved = true;
+        } else {
+            total = r;
+        }
+    }
+    if (total >= 1 && total < sh.rowCount() - 1) {
+        const Sheet::Row row = sh.row(total);
+        sh.removeRow(total);
+        sh.insertRow(sh.rowCount());
+        sh.row(sh.rowCount() - 1) = row;
+        moved = true;
+    }
+    if (!moved)
+        return;
+    s.maxl = sh.rowCount() - 1;
+    s.sheetModified = true; // the book on disk still has its lines in the old order
+}
+
 // The last line is the trailer when it is the grand total row. A book without codes (written
 // before they existed) gets them derived first; its total line then becomes the trailer.
 void takeTrailer(MainState& s) {
     Sheet& sh = s.sheet;
-    const int last = s.maxl;
     bool anyCode = false;
-    for (int r = 1; r <= last && !anyCode; ++r)
+    for (int r = 1; r <= s.maxl && !anyCode; ++r)
         anyCode = !isOrdinaryCode(sh.at(r, Col::Code));
     bool derived = false;
-    if (!isGrandTotalCode(sh.at(last, Col::Code)) && !anyCode) {
+    if (!isGrandTotalCode(sh.at(s.maxl, Col::Code)) && !anyCode) {
         setKurikosiCode(s);
         derived = true;
     }
+    moveGrandTotalToEnd(s);
+    const int last = s.maxl;
     const bool trailer = isGrandTotalCode(sh.at(last, Col::Code));
     s.oldVersion = trailer ? sh.at(last, Col::No) : QString();
-    if (trailer && !derived && versionBeforeCodes(s.oldVersion))
+    if (trailer && !derived && versionBeforeCodes(s.oldVersion)) {
         setKurikosiCode(s);
+        moveGrandTotalToEnd(s);
+    }
     GetNoteIndex(s);
     bool ok = false;
     const int ppi = trailer ? sh.at(last, Col::Ymd).trimmed().toInt(&ok) : 0;
@@ -659,13 +690,22 @@ void takeTrailer(MainState& s) {
     }
 }
 
+// The last row with a full date, 0 when none has one.
+int lastDatedRow(const Sheet& sh) {
+    for (int r = sh.rowCount() - 1; r >= 1; --r) {
+        if (sh.at(r, Col::Ymd).size() > 7)
+            return r;
+    }
+    return 0;
+}
+
 // Steps after the rows are in: trailer, recalculation, titles, the start snapshot, dates.
-void finishLoad(MainState& s, Sender sender, const LineScan& scan) {
+void finishLoad(MainState& s, Sender sender) {
     Sheet& sh = s.sheet;
     setOldName(s, sender, s.tempPathName);
     s.maxl = sh.rowCount() - 1;
     takeTrailer(s);
-    NoteKeisan(s, sender, false, false);
+    RecalcLoadedBook(s);
     GetCellToTitle(s);
     MakeColum(s);
     DrawTitle(s, false);
@@ -679,8 +719,8 @@ void finishLoad(MainState& s, Sender sender, const LineScan& scan) {
     s.startRowCount = sh.rowCount();
     s.statusMax = QStringLiteral(" Max:") + QString::number(s.maxl);
 
-    if (scan.lastDated > 0)
-        FinishDateCell(s, 1, scan.lastDated);
+    if (const int lastDated = lastDatedRow(sh))
+        FinishDateCell(s, 1, lastDated);
     InitYearBox(s, false);
     s.insertModeText = s.insertMode ? QStringLiteral(" 挿入") : QStringLiteral(" 上書");
     s.showMarkChecked = s.com.optionIs(20, u'0');
@@ -735,7 +775,7 @@ bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
     if (!scan.unreadable.isEmpty())
         inform(s, msg::unreadableCells(scan.unreadable));
     *clean = scan.unreadable.isEmpty();
-    finishLoad(s, sender, scan);
+    finishLoad(s, sender);
     return true;
 }
 

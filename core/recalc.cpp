@@ -513,9 +513,9 @@ void writeGrandTotals(MainState& s, Run& run) {
 
 } // namespace
 
-bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
-    if (s.maxl == 0 || (s.maxl >= 2 && s.lno == s.maxl) || s.sortedView())
-        return false;
+namespace {
+
+bool keisan(MainState& s, bool kmkflg, bool downk) {
     Run run;
     run.kamoku = kmkflg;
     run.partial = downk && !kmkflg;
@@ -537,6 +537,20 @@ bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
     if (run.totIn > kLimit || run.totOut > kLimit || run.bal > kLimit)
         s.prompter.information(QString::fromUtf16(recalcmsg::OverTwoBillion));
     return false;
+}
+
+} // namespace
+
+bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
+    if (s.maxl == 0 || (s.maxl >= 2 && s.lno == s.maxl) || s.sortedView())
+        return false;
+    return keisan(s, kmkflg, downk);
+}
+
+bool RecalcLoadedBook(MainState& s) {
+    if (s.maxl == 0 || s.sortedView())
+        return false;
+    return keisan(s, false, false);
 }
 
 QString StrRightK(const QString& oldstr, int ct, int kflag, int) {

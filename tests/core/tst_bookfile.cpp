@@ -550,6 +550,51 @@ private slots:
         QCOMPARE(b.s.oldVersion, version);
     }
 
+    // A line added below the grand total line (in a spreadsheet) keeps its amounts and counts in
+    // the one grand total, which goes to the end with the trailer it carries.
+    void rowBelowTheTotalLineCounts_data() {
+        QTest::addColumn<QStringList>("lines");
+        const QString added = QStringLiteral("3,06.05.10,会費,5月分,500,,, ,20240510,");
+        QTest::newRow("entry below the total") << QStringList{kTitleLine, kRow1, kRow2, kTrailer, added};
+        QTest::newRow("and a second total line")
+            << QStringList{kTitleLine, kRow1, "2,,,***** 合   計 *****,,7,7,NGK,,", kRow2, kTrailer, added};
+    }
+    void rowBelowTheTotalLineCounts() {
+        QFETCH(QStringList, lines);
+        Book b;
+        QVERIFY(b.openAtStart(b.put(QStringLiteral("below.csv"), bytesOf(lines))));
+        QVERIFY(b.prompter.texts().isEmpty());
+        QCOMPARE(b.s.maxl, 4);
+        QCOMPARE(b.s.sheet.rowCount(), 5);
+        QCOMPARE(b.s.sheet.at(3, Col::Tekiyou), QStringLiteral("5月分"));
+        QCOMPARE(b.s.sheet.at(3, Col::Inkin), QStringLiteral("500"));
+        QCOMPARE(b.s.sheet.at(3, Col::Zan), QStringLiteral("9,300"));
+        QCOMPARE(b.s.sheet.row(4), (Sheet::Row{"4", "", "", "***** 合   計 *****", "500", "1,200", "9,300", "NGK", ""}));
+        QCOMPARE(b.s.oldVersion, QStringLiteral("3.33"));
+        QVERIFY(b.s.sheetModified); // the lines of the file are no longer those of the sheet
+    }
+
+    // Loading recalculates whatever row the cursor stood on in the book open before.
+    void loadRecalculatesWhereverTheCursorStands_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("lno"); // the new book's last row
+        QTest::newRow("wrong totals in the file")
+            << QStringList{kTitleLine, kRow1, kRow2, "3.33,96,現金出納帳,***** 合   計 *****,,7,7,NGK,,"} << 3;
+        QTest::newRow("no total row") << QStringList{kTitleLine, kRow1, kRow2} << 2;
+    }
+    void loadRecalculatesWhereverTheCursorStands() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, lno);
+        Book b;
+        b.s.lno = lno;
+        QVERIFY(b.openAtStart(b.put(QStringLiteral("cursor.csv"), bytesOf(lines))));
+        QCOMPARE(b.s.maxl, 3);
+        QCOMPARE(b.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
+        QCOMPARE(b.s.sheet.at(3, Col::Outkin), QStringLiteral("1,200"));
+        QCOMPARE(b.s.totals.at(0, Col::Outkin), QStringLiteral("1,200"));
+        QCOMPARE(b.s.totals.at(0, Col::Zan), QStringLiteral("8,800"));
+    }
+
     // An entry on the last line is not a trailer: its cells stay.
     void lastEntryKeepsItsCells() {
         Book b;

@@ -86,6 +86,18 @@ private slots:
         QVERIFY2(out.at(3).endsWith(",現金出納帳,***** 合   計 *****,,1200,8800,NGK,,"), qPrintable(out.at(3)));
     }
 
+    // A row added below the total line keeps its amounts; the total goes to the end and counts it.
+    void rowBelowTheTotalLine() {
+        QCOMPARE(convert({kTitles, "1,06.04.01,,前年度繰越,,,10000,NKR,20240401,",
+                          "3.33,96,現金出納帳,***** 合   計 *****,,,10000,NGK,,",
+                          "2,06.05.02,会費,5月分,500,,, ,20240502,"}),
+                 0);
+        const QStringList out = written();
+        QCOMPARE(out.size(), 4);
+        QCOMPARE(out.at(2), QStringLiteral("2,06.05.02,会費,5月分,500,,10500, ,20240502,"));
+        QVERIFY2(out.at(3).endsWith(",現金出納帳,***** 合   計 *****,500,,10500,NGK,,"), qPrintable(out.at(3)));
+    }
+
     // A book that cannot be taken as it stands stops the conversion before anything is written.
     void refusesBrokenBooks_data() {
         QTest::addColumn<QStringList>("lines");
