@@ -231,9 +231,8 @@ namespace {
 
 // A cell as the messages name it: "10行目の収入金額「120.5」" (rows counted as their numbers show).
 QString cellName(int row, int col, const QString& text) {
-    static const char16_t* const kColumns[Col::Count] = {u"No",       u"年月日",   u"科目",
-                                                         u"摘要",     u"収入金額", u"支出金額",
-                                                         u"差引残高", u"ｺｰﾄﾞ",     u"西暦符号"};
+    static const char16_t* const kColumns[Col::Count] = {u"No",       u"年月日",   u"科目", u"摘要",    u"収入金額",
+                                                         u"支出金額", u"差引残高", u"ｺｰﾄﾞ", u"西暦符号"};
     constexpr qsizetype kLongest = 20;
     QString shown = text.left(kLongest);
     for (QChar& c : shown) {
@@ -544,9 +543,8 @@ struct BookSnapshot {
 
 // What reading the lines found.
 struct LineScan {
-    bool sibling = false;     // a line of more than 9 fields: a book of the sibling program
-    QStringList unreadable;   // cells that cannot be read, named for the message
-    int rows = 0;             // lines read
+    bool sibling = false; // a line of more than 9 fields: a book of the sibling program
+    int rows = 0;         // lines read
 };
 
 bool hasBookExtension(const QString& path) {
@@ -574,7 +572,7 @@ void convertSampleDate(MainState& s, int row) {
 }
 
 // The per-row rules of loading for row i (not the title row).
-void takeRow(MainState& s, int i, bool convertSample, LineScan& scan) {
+void takeRow(MainState& s, int i, bool convertSample) {
     Sheet& sh = s.sheet;
     if (convertSample)
         convertSampleDate(s, i);
@@ -585,13 +583,6 @@ void takeRow(MainState& s, int i, bool convertSample, LineScan& scan) {
             s.com.setOption(10, u'1');
         if (sh.at(i, Col::Code).endsWith(u'X'))
             s.sortData = true;
-    }
-    for (int c = Col::Inkin; c <= Col::Zan; ++c) {
-        // An amount is read exactly or not at all; one that cannot be read keeps the file's text.
-        if (const auto value = readAmount(sh.at(i, c)))
-            sh.set(i, c, amountText(*value));
-        else
-            scan.unreadable << cellName(i, c, sh.at(i, c));
     }
     if (sh.at(i, Col::Ymd).size() > 3 && sh.at(i, Col::Seireki).isEmpty()) {
         // A book from before the era-sign column: the era of its two-digit years must be asked once.
@@ -623,7 +614,7 @@ LineScan readRows(MainState& s, const QStringList& lines, bool convertSample) {
             sh.set(i, c, fields.at(c));
         scan.rows = i + 1;
         if (i > 0)
-            takeRow(s, i, convertSample, scan);
+            takeRow(s, i, convertSample);
     }
     return scan;
 }
@@ -690,21 +681,44 @@ void takeTrailer(MainState& s) {
     }
 }
 
-// The last row with a full date, 0 when none has one.
-int lastDatedRow(const Sheet& sh) {
-    for (int r = sh.rowCount() - 1; r >= 1; --r) {
-        if (sh.at(r, Col::Ymd).size() > 7)
+// Reads the dates and amounts of every row once the rows stand where they stay (the trailer's
+// cells emptied). An amount is read exactly or not at all, and a value that cannot be read keeps
+// the file's text: nothing is guessed. Returns those cells, named for the message.
+QStringList readValues(MainState& s) {
+    Sheet& sh = s.sheet;
+    QStringList unreadable;
+    for (int r = 1; r < sh.rowCount(); ++r) {
+        if (const int col = unreadableDateColumn(s, r))
+            unreadable << cellName(r, col, sh.at(r, col));
+        for (int c = Col::Inkin; c <= Col::Zan; ++c) {
+            if (const auto value = readAmount(sh.at(r, c)))
+                sh.set(r, c, amountText(*value));
+            else
+                unreadable << cellName(r, c, sh.at(r, c));
+        }
+    }
+    return unreadable;
+}
+
+// The last row with a full date that can be read, 0 when none has one.
+int lastDatedRow(const MainState& s) {
+    for (int r = s.sheet.rowCount() - 1; r >= 1; --r) {
+        if (s.sheet.at(r, Col::Ymd).size() > 7 && unreadableDateColumn(s, r) == 0)
             return r;
     }
     return 0;
 }
 
-// Steps after the rows are in: trailer, recalculation, titles, the start snapshot, dates.
-void finishLoad(MainState& s, Sender sender) {
+// Steps after the rows are in: trailer, values, recalculation, titles, the start snapshot, dates.
+// Returns true when every value could be read.
+bool finishLoad(MainState& s, Sender sender) {
     Sheet& sh = s.sheet;
     setOldName(s, sender, s.tempPathName);
     s.maxl = sh.rowCount() - 1;
     takeTrailer(s);
+    const QStringList unreadable = readValues(s);
+    if (!unreadable.isEmpty())
+        inform(s, msg::unreadableCells(unreadable));
     RecalcLoadedBook(s);
     GetCellToTitle(s);
     MakeColum(s);
@@ -719,7 +733,7 @@ void finishLoad(MainState& s, Sender sender) {
     s.startRowCount = sh.rowCount();
     s.statusMax = QStringLiteral(" Max:") + QString::number(s.maxl);
 
-    if (const int lastDated = lastDatedRow(sh))
+    if (const int lastDated = lastDatedRow(s))
         FinishDateCell(s, 1, lastDated);
     InitYearBox(s, false);
     s.insertModeText = s.insertMode ? QStringLiteral(" 挿入") : QStringLiteral(" 上書");
@@ -727,6 +741,7 @@ void finishLoad(MainState& s, Sender sender) {
     s.showSeirekiChecked = s.com.optionIs(21, u'0');
     if (sh.rowCount() > 1 && sh.at(1, Col::Ymd).isEmpty())
         inform(s, msg::kRowOneDateEmpty);
+    return unreadable.isEmpty();
 }
 
 // The state every load starts from.
@@ -772,10 +787,7 @@ bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
         inform(s, msg::kSiblingFile);
         return false;
     }
-    if (!scan.unreadable.isEmpty())
-        inform(s, msg::unreadableCells(scan.unreadable));
-    *clean = scan.unreadable.isEmpty();
-    finishLoad(s, sender);
+    *clean = finishLoad(s, sender);
     return true;
 }
 

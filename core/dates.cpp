@@ -80,6 +80,7 @@ enum class DateResult { Emptied, Rejected, Done };
 // Returns false after the era processing failed.
 bool undotDate(MainState& s, int mRow, QString& src, bool& century19) {
     const QString& c8 = s.sheet.at(mRow, Col::Seireki);
+    const bool eraForm = src.indexOf(u'.') == 2; // "yy.mm.dd"
     src.remove(u'.');
     s.yearBox = c8.left(4);
     if (eraDisplay(s)) {
@@ -90,6 +91,12 @@ bool undotDate(MainState& s, int mRow, QString& src, bool& century19) {
         const bool heisei = *whole < s.com.jpToday;
         s.yearBox = twoDigits(*year - (heisei ? kHeiseiBase : s.newEraBase));
         s.gengouBox = heisei ? EraBox::Heisei : EraBox::NewEra;
+    }
+    if (eraForm && !eraDisplay(s)) {
+        // A date still in the era form in a book shown in Western dates: its two digits are an
+        // era year, so the year is the row's own (column 8), and the month and day stay.
+        src = src.mid(2);
+        return true;
     }
     const auto head = number(QStringView(src).left(4));
     if (!head)
@@ -216,6 +223,40 @@ void SetEraSign(MainState& s, int row) {
         western = AddToYear(date, base);
     }
     s.sheet.set(row, Col::Seireki, western.remove(u'.'));
+}
+
+namespace {
+
+// Column 8 as a day of the calendar; an invalid date when it is not eight digits of one.
+QDate seirekiDate(const QString& c8) {
+    if (c8.size() != 8 || !allDigits(c8))
+        return {};
+    return QDate(QStringView(c8).left(4).toInt(), QStringView(c8).mid(4, 2).toInt(), QStringView(c8).right(2).toInt());
+}
+
+// The era year a day is shown with: 平成 before the new era's first day.
+int eraYearOf(const MainState& s, const QDate& day) {
+    const int ymd = day.year() * 10000 + day.month() * 100 + day.day();
+    return day.year() - (ymd < s.com.jpToday ? kHeiseiBase : s.newEraBase);
+}
+
+} // namespace
+
+int unreadableDateColumn(const MainState& s, int row) {
+    const QString& c1 = s.sheet.at(row, Col::Ymd);
+    if (c1.isEmpty())
+        return 0;
+    const QDate day = seirekiDate(s.sheet.at(row, Col::Seireki));
+    if (day.isValid()) {
+        const int eraYear = eraYearOf(s, day);
+        const QString monthDay = twoDigits(day.month()) + u'.' + twoDigits(day.day());
+        if (c1 == westernText(day.year(), day.month(), day.day()) ||
+            (eraYear >= 0 && eraYear < 100 && c1 == twoDigits(eraYear) + u'.' + monthDay))
+            return 0;
+    }
+    // Name the cell that is wrong: column 8 when column 1 on its own is a day of the calendar.
+    const bool dayText = isRealDate(s, c1, c1.size() == 8);
+    return !day.isValid() && dayText ? Col::Seireki : Col::Ymd;
 }
 
 namespace {

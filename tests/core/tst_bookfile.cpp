@@ -32,6 +32,10 @@ const QString kSiblingText =
 const QString kAmountText = QStringLiteral("ファイル読込時にエラーが発生しました。金額を再確認して下さい。\r"
                                            "または、マシンを再起動してみて下さい。\r\r") +
                             kRestart + QStringLiteral("\r\r") + kToday;
+// The amount message with the cells the load could not read.
+QString unreadableText(const QString& cell) {
+    return kAmountText + QStringLiteral("\r\r読めない値（ファイルのまま残してあります）：\r") + cell;
+}
 const QString kSaveQuestion = QStringLiteral("内容が変更されています。保存しますか？");
 const QString kOverwriteQuestion = QStringLiteral("元の内容に上書きされます。よろしいですか？");
 
@@ -209,8 +213,8 @@ private slots:
     // Blank lines that an editor left after the total line are no rows: the total line stays the trailer.
     void blankLinesAfterTheTrailerAreDropped() {
         Book b;
-        const QString file = b.put(QStringLiteral("blank.csv"),
-                                   bytesOf({kTitleLine, kRow1, kRow2, kTrailer, QString(), QString()}));
+        const QString file =
+            b.put(QStringLiteral("blank.csv"), bytesOf({kTitleLine, kRow1, kRow2, kTrailer, QString(), QString()}));
         QVERIFY(b.openAtStart(file));
         QCOMPARE(b.s.maxl, 3);
         QCOMPARE(b.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
@@ -376,14 +380,13 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, shown);
         Book b;
-        const QString file = b.put(QStringLiteral("amount.csv"),
-                                   bytesOf({kTitleLine, kRow1, "2,06.05.01,食費,スーパー,," + field + ",8800, ,20240501,",
-                                            kTrailer}));
+        const QString file =
+            b.put(QStringLiteral("amount.csv"),
+                  bytesOf({kTitleLine, kRow1, "2,06.05.01,食費,スーパー,," + field + ",8800, ,20240501,", kTrailer}));
         const QByteArray before = fileBytes(file);
         QVERIFY(b.openByDialog(file));
         const QString cell = QStringLiteral("2行目の支出金額「") + shown + u'」';
-        QCOMPARE(b.prompter.texts(),
-                 QStringList{kAmountText + QStringLiteral("\r\r読めない値（ファイルのまま残してあります）：\r") + cell});
+        QCOMPARE(b.prompter.texts(), QStringList{unreadableText(cell)});
         QCOMPARE(b.s.sheet.at(2, Col::Outkin), SplitCsvLine(field + u',').at(0));
         QCOMPARE(b.s.totals.at(0, Col::Zan), QStringLiteral("10,000")); // counted as nothing
         QCOMPARE(b.s.com.PathName, file);
@@ -398,6 +401,46 @@ private slots:
         QCOMPARE(fileBytes(file), before);
         QVERIFY(b.s.SaveError);
         QVERIFY(b.s.sheetModified);
+    }
+
+    // Dates are kept as the file has them: a date the loader cannot read is reported, never
+    // erased or guessed, and one in the era form of a Western book keeps its Western digits.
+    void datesAreKeptOrReported_data() {
+        QTest::addColumn<QString>("row2"); // its date and column 8
+        QTest::addColumn<QString>("date"); // cell 1 after loading
+        QTest::addColumn<QString>("sign"); // cell 8 after loading
+        QTest::addColumn<QString>("cell"); // the cell reported, empty for none
+        QTest::newRow("era form in a Western book") << "06.05.01|20240501"
+                                                    << "2024.05.01"
+                                                    << "20240501"
+                                                    << "";
+        QTest::newRow("no such day") << "2024.02.30|20240230"
+                                     << "2024.02.30"
+                                     << "20240230"
+                                     << "2行目の年月日「2024.02.30」";
+        QTest::newRow("column 8 of another day") << "2024.05.01|20230501"
+                                                 << "2024.05.01"
+                                                 << "20230501"
+                                                 << "2行目の年月日「2024.05.01」";
+        QTest::newRow("column 8 not a date") << "2024.05.01|2024050x"
+                                             << "2024.05.01"
+                                             << "2024050x"
+                                             << "2行目の西暦符号「2024050x」";
+    }
+    void datesAreKeptOrReported() {
+        QFETCH(QString, row2);
+        QFETCH(QString, date);
+        QFETCH(QString, sign);
+        QFETCH(QString, cell);
+        Book b;
+        const QStringList cells = row2.split(u'|');
+        const QString line = "2," + cells.at(0) + ",食費,スーパー,,1200,8800, ," + cells.at(1) + ',';
+        QVERIFY(b.openAtStart(
+            b.put(QStringLiteral("dates.csv"),
+                  bytesOf({kTitleLine, "1,2024.04.01,,前年度繰越,,,10000,NKR,20240401,", line, kTrailer}))));
+        QCOMPARE(b.prompter.texts(), cell.isEmpty() ? QStringList{} : QStringList{unreadableText(cell)});
+        QCOMPARE(b.s.sheet.at(2, Col::Ymd), date);
+        QCOMPARE(b.s.sheet.at(2, Col::Seireki), sign);
     }
 
     // A zero amount is no amount: an opening row whose income reads 0 still carries the balance.
@@ -569,7 +612,8 @@ private slots:
         QCOMPARE(b.s.sheet.at(3, Col::Tekiyou), QStringLiteral("5月分"));
         QCOMPARE(b.s.sheet.at(3, Col::Inkin), QStringLiteral("500"));
         QCOMPARE(b.s.sheet.at(3, Col::Zan), QStringLiteral("9,300"));
-        QCOMPARE(b.s.sheet.row(4), (Sheet::Row{"4", "", "", "***** 合   計 *****", "500", "1,200", "9,300", "NGK", ""}));
+        QCOMPARE(b.s.sheet.row(4),
+                 (Sheet::Row{"4", "", "", "***** 合   計 *****", "500", "1,200", "9,300", "NGK", ""}));
         QCOMPARE(b.s.oldVersion, QStringLiteral("3.33"));
         QVERIFY(b.s.sheetModified); // the lines of the file are no longer those of the sheet
     }
