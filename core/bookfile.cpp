@@ -107,6 +107,11 @@ bool isFolder(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
+// The automatic backups live in the folder AutoBak; opening one never makes it the book.
+bool isAutoBackupPath(const QString& path) {
+    return path.contains(QLatin1String("AutoBak"));
+}
+
 QString cashBoxDir(const MainState& s) {
     return QDir(s.dataRootDir).filePath(QStringLiteral("CashBox"));
 }
@@ -317,6 +322,14 @@ void reportWriteError(MainState& s, const QString& path, const codec::WriteResul
     s.prompter.ShowMsgDlg(codec::describeWriteError(path, result), MsgType::Error, MsgButton::OK, MsgDefault::OK);
 }
 
+// The file a save in place writes: the book that is open. A book opened from removable media
+// never becomes PathName (it is not reopened at the next start) but is still the one open; an
+// automatic backup that was opened is written back as the book it was made from.
+QString openBookPath(const MainState& s) {
+    const QString& open = s.tempPathName;
+    return open.isEmpty() || isAutoBackupPath(open) ? s.com.PathName : open;
+}
+
 // The plain save's refusals and its overwrite question; false stops the save.
 bool plainSaveMayGoOn(MainState& s, Sender sender) {
     if (s.sortedView()) {
@@ -332,8 +345,8 @@ bool plainSaveMayGoOn(MainState& s, Sender sender) {
     if (s.prompter.ShowMsgDlg(msg::kOverwriteQuestion, MsgType::Information, MsgButton::OKCancel, MsgDefault::OK) !=
         ModalResult::mrOk)
         return false;
-    if (!QFileInfo::exists(s.com.PathName)) {
-        inform(s, msg::overwriteMissing(native(s.com.PathName)));
+    if (!QFileInfo::exists(s.tempPathName)) {
+        inform(s, msg::overwriteMissing(native(s.tempPathName)));
         return false;
     }
     return true;
@@ -345,15 +358,15 @@ QString chooseSaveName(MainState& s) {
     request.initialDir = isFolder(s.com.DataDir) ? s.com.DataDir : cashBoxDir(s);
     request.defaultExt = QStringLiteral("csv");
     request.filter = currentNote(s).TitleName + QStringLiteral("(*.csv)|*.csv|すべてのﾌｧｲﾙ(*.*)|*.*");
-    request.fileName = QFileInfo(s.com.PathName).fileName();
+    const QString open = s.tempPathName;
+    request.fileName = QFileInfo(open).fileName();
     request.mustExist = false;
     request.confirmOverwrite = true;
     const QString chosen = s.prompter.saveFileDialog(request);
     if (chosen.isEmpty())
         return {};
     const bool sameFile =
-        !s.com.PathName.isEmpty() &&
-        QString::compare(QDir::cleanPath(chosen), QDir::cleanPath(s.com.PathName), Qt::CaseInsensitive) == 0;
+        !open.isEmpty() && QString::compare(QDir::cleanPath(chosen), QDir::cleanPath(open), Qt::CaseInsensitive) == 0;
     if (sameFile && (s.aggregatedView() || s.sortedView())) {
         inform(s, s.aggregatedView() ? msg::kAggregatedSameName : msg::kSortedSameName);
         return {};
@@ -417,9 +430,11 @@ bool saveSheet(MainState& s, Sender sender) {
             return false;
         }
     }
+    const QString open = openBookPath(s);
+    const QString openDir = s.tempDir;
+    s.tempPathName = open;
     if (isPlainSave(sender) && !plainSaveMayGoOn(s, sender))
         return false;
-    s.tempPathName = s.com.PathName;
     if (sender == Sender::Timer1)
         return writeAutoBackup(s); // never a dialog from the idle timer
     QString chosen;
@@ -429,8 +444,11 @@ bool saveSheet(MainState& s, Sender sender) {
             return false;
     }
     const bool keepBackup = s.com.optionIs(2, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
-    if (!writeBook(s, s.tempPathName, keepBackup))
+    if (!writeBook(s, s.tempPathName, keepBackup)) {
+        s.tempPathName = open; // a name that was not written does not become the open book
+        s.tempDir = openDir;
         return false;
+    }
     // Files on removable drives never become the current book.
     if (!chosen.isEmpty() && !s.platform.isRemovablePath(chosen)) {
         s.com.PathName = chosen;
@@ -867,7 +885,7 @@ bool FileOpen1Execute(MainState& s, Sender sender) {
         return false;
     }
     if (s.tempPathName.contains(QLatin1String("cs~")))
-        inform(s, s.tempPathName.contains(QLatin1String("AutoBak")) ? msg::kAutoBackupShown : msg::kBackupShown);
+        inform(s, isAutoBackupPath(s.tempPathName) ? msg::kAutoBackupShown : msg::kBackupShown);
 
     const bool convertSample = s.com.optionIs(1, u'0') &&
                                (s.tempPathName == s.nSamplePath || s.tempPathName == s.tSamplePath) &&
@@ -882,7 +900,7 @@ bool FileOpen1Execute(MainState& s, Sender sender) {
         s.tempDir = QFileInfo(chosen).path();
         // A book on a fixed drive becomes the current one; removable media and automatic backups
         // are only looked at.
-        if (!s.platform.isRemovablePath(chosen) && !chosen.contains(QLatin1String("AutoBak"))) {
+        if (!s.platform.isRemovablePath(chosen) && !isAutoBackupPath(chosen)) {
             s.com.PathName = chosen;
             s.com.DataDir = QFileInfo(chosen).path();
             // A book with unreadable amounts must not replace its good day backup.

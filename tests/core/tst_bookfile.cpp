@@ -782,6 +782,40 @@ private slots:
         QVERIFY(!QFile::exists(QDir(usb).filePath(QStringLiteral("book.old"))));
     }
 
+    // A book opened from removable media is saved where it is, and its automatic backup is named
+    // after it; the book on the fixed drive is not touched and stays the one reopened at start.
+    void bookOnRemovableDriveIsSavedInPlace() {
+        Book b;
+        const QString usb = QDir(b.tmp.path()).filePath(QStringLiteral("usb"));
+        QDir().mkpath(usb);
+        b.platform.removable = {usb};
+        const QString mine = b.put(QStringLiteral("mine.csv"), bytesOf({kTitleLine, kRow1, kTrailer}));
+        b.s.com.PathName = mine;
+        b.s.tempPathName = mine;
+        const QString file = QDir(usb).filePath(QStringLiteral("club.csv"));
+        writeFile(file, bytesOf({kTitleLine, kRow1, kRow2, kTrailer}));
+        QVERIFY(b.openByDialog(file));
+        b.s.sheet.set(2, Col::Kamoku, QStringLiteral("雑費"));
+        b.s.sheetModified = true;
+        b.s.com.setOption(4, u'1');
+        FileSave1Execute(b.s, Sender::Timer1);
+        QVERIFY(QFile::exists(QDir(b.cashBox).filePath(QStringLiteral("AutoBak/club.cs~"))));
+        QVERIFY(!QFile::exists(QDir(b.cashBox).filePath(QStringLiteral("AutoBak/mine.cs~"))));
+
+        b.prompter.answer(ModalResult::mrOk);
+        FileSave1Execute(b.s, Sender::FileSave1);
+        QVERIFY(!b.s.SaveError);
+        QCOMPARE(codec::readLines(file).lines.at(2), QStringLiteral("2,06.05.01,雑費,スーパー,,1200,8800, ,20240501,"));
+        QCOMPARE(fileBytes(mine), bytesOf({kTitleLine, kRow1, kTrailer}));
+        QCOMPARE(b.s.com.PathName, mine);
+        // A name that could not be written does not become the open book.
+        b.prompter.choosePath(QDir(b.tmp.path()).filePath(QStringLiteral("gone/x.csv")));
+        FileSave1Execute(b.s, Sender::FileSaveAs1);
+        QVERIFY(b.s.SaveError);
+        QCOMPARE(b.s.tempPathName, file);
+    }
+
+    // ---- saving
     // ---- saving
 
     void saveThatWritesNothingKeepsTheChanges_data() {
