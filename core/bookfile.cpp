@@ -129,9 +129,9 @@ QString replaceExtension(const QString& path, const QString& lower, const QStrin
     const QFileInfo info(path);
     QString name = info.fileName();
     const bool lowerCase = name.contains(QLatin1String(".csv"));
+    const QString folder = path.chopped(name.size()); // as given, with its own separators
     name.replace(QLatin1String(".csv"), lowerCase ? lower : upper, Qt::CaseInsensitive);
-    const QString dir = path.contains(u'/') ? info.path() : QString();
-    return dir.isEmpty() ? name : QDir(dir).filePath(name);
+    return folder + name;
 }
 
 } // namespace

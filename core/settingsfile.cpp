@@ -251,10 +251,11 @@ ComRec DefaultComRec(const QString& dataRootDir, const QFont& windowFont) {
 }
 
 NoteTable DefaultNoteTable(const QString& dataRootDir) {
+    const QString codeDir = QDir(dataRootDir).filePath(QStringLiteral("CashCode"));
     NoteTable notes;
     for (NoteRecord& note : notes) {
-        note.useKamoku = underRoot(dataRootDir, QStringLiteral("CashCode/Kamoku.kmd"));
-        note.useTekiyou = underRoot(dataRootDir, QStringLiteral("CashCode/Tekiyou.tkd"));
+        note.useKamoku = QDir::toNativeSeparators(QDir(codeDir).filePath(QStringLiteral("Kamoku.kmd")));
+        note.useTekiyou = QDir::toNativeSeparators(QDir(codeDir).filePath(QStringLiteral("Tekiyou.tkd")));
     }
     notes[0].TitleName = QStringLiteral("現金出納帳");
     notes[1].TitleName = QStringLiteral("緑区子供会会計出納帳");

@@ -1028,6 +1028,12 @@ private slots:
         QTest::newRow("folder left alone") << "/d/x.csv/b.csv"
                                            << "/d/x.csv/b.cs~"
                                            << "/d/x.csv/b.old";
+        QTest::newRow("native separators")
+            << QDir::toNativeSeparators("/d/x.csv/b.csv") << QDir::toNativeSeparators("/d/x.csv/b.cs~")
+            << QDir::toNativeSeparators("/d/x.csv/b.old");
+        QTest::newRow("name alone") << "book.csv"
+                                    << "book.cs~"
+                                    << "book.old";
         QTest::newRow("no csv") << "/d/book.txt"
                                 << "/d/book.txt"
                                 << "/d/book.txt";
