@@ -319,7 +319,8 @@ bool isPlainSave(Sender sender) {
 }
 
 void reportWriteError(MainState& s, const QString& path, const codec::WriteResult& result) {
-    s.prompter.ShowMsgDlg(codec::describeWriteError(path, result), MsgType::Error, MsgButton::OK, MsgDefault::OK);
+    // A book's lines are its rows, counted from the title line, row 0, as the row numbers show them.
+    s.prompter.ShowMsgDlg(codec::describeWriteError(path, result, 0), MsgType::Error, MsgButton::OK, MsgDefault::OK);
 }
 
 // The file a save in place writes: the book that is open. A book opened from removable media

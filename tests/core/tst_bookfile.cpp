@@ -951,7 +951,7 @@ private slots:
         FileSave1Execute(b.s, Sender::MainWindow);
         QCOMPARE(b.prompter.texts(),
                  QStringList{
-                     QStringLiteral("「book.csv」を保存できません。3行目の文字「\U0001F370」（U+1F370）は"
+                     QStringLiteral("「book.csv」を保存できません。2行目の文字「\U0001F370」（U+1F370）は"
                                     "ファイルに書けない文字です。\rその文字を別の文字に直してから保存して下さい。")});
         QCOMPARE(b.prompter.shown().at(0).type, MsgType::Error);
         QCOMPARE(fileBytes(file), before);
