@@ -77,26 +77,38 @@ QString CommaCut(const QString& t) {
 }
 
 std::optional<std::int32_t> readAmount(const QString& text) {
-    const QString t = CommaCut(text);
-    qsizetype end = t.size();
-    while (end > 0 && t.at(end - 1).isSpace())
-        --end;
+    // Read in place as CommaCut would leave it: the leading characters below 33 skipped, every
+    // comma passed over; the save reads every amount of the book this way.
+    const QChar* c = text.constData();
+    const qsizetype n = text.size();
     qsizetype i = 0;
-    const bool negative = end > 0 && t.at(0) == u'-';
-    if (end > 0 && (t.at(0) == u'-' || t.at(0) == u'+'))
-        i = 1;
-    if (i == end)
-        return i == 0 || negative ? std::optional<std::int32_t>(0) : std::nullopt;
-    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    while (i < n && c[i].unicode() < 33)
+        ++i;
+    bool sign = false, negative = false, digits = false, tail = false;
     std::int64_t value = 0;
-    for (; i < end; ++i) {
-        const char16_t c = t.at(i).unicode();
-        if (c < u'0' || c > u'9')
+    for (; i < n; ++i) {
+        const char16_t ch = c[i].unicode();
+        if (ch == u',')
+            continue;
+        if (tail) {
+            if (!c[i].isSpace())
+                return std::nullopt;
+        } else if (ch >= u'0' && ch <= u'9') {
+            value = value * 10 + (ch - u'0');
+            if (value > (negative ? 2147483648LL : 2147483647LL))
+                return std::nullopt;
+            digits = true;
+        } else if (!sign && !digits && (ch == u'-' || ch == u'+')) {
+            sign = true;
+            negative = ch == u'-';
+        } else if (c[i].isSpace() && (sign || digits)) {
+            tail = true; // blanks may follow the number, nothing else
+        } else {
             return std::nullopt;
-        value = value * 10 + (c - u'0');
-        if (value > limit)
-            return std::nullopt;
+        }
     }
+    if (!digits && sign && !negative)
+        return std::nullopt; // a lone plus is no amount; a lone minus is one being typed
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 

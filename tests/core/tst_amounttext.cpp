@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("23 digits") << "12345678901234567890123" << 0 << false;
         QTest::newRow("NUL inside") << (QStringLiteral("30") + QChar(0) + QStringLiteral("0")) << 0 << false;
         QTest::newRow("letters after digits") << "1abc" << 0 << false;
+        QTest::newRow("blank inside") << "1 000" << 0 << false;
+        QTest::newRow("plus alone") << "+" << 0 << false;
     }
     void amountOf() {
         QFETCH(QString, cell);
