@@ -40,9 +40,10 @@ long peakKb() {
 
 // The data folder of a treasurer whose last book has 9,999 rows.
 int prepare(const QString& root) {
-    QDir().mkpath(root + QStringLiteral("/CashBox"));
-    QDir().mkpath(root + QStringLiteral("/CashCode"));
-    const QString book = root + QStringLiteral("/CashBox/bench.csv");
+    const QDir data(root);
+    QDir().mkpath(data.filePath(QStringLiteral("CashBox")));
+    QDir().mkpath(data.filePath(QStringLiteral("CashCode")));
+    const QString book = QDir(data.filePath(QStringLiteral("CashBox"))).filePath(QStringLiteral("bench.csv"));
     if (!codec::writeLines(book, generateBook(kRows)).ok())
         return 1;
     SystemPlatform platform;

@@ -56,7 +56,7 @@ QString ShowNumGrid(const QString& s, bool sComma, bool* err, int decimals, bool
         return s;
     QString whole;
     if (decimals <= 0 && groupedWhole(QStringView(s).trimmed(), &whole))
-        return whole;
+        return whole == QLatin1String("0") && !showZero ? QString() : whole; // "00" is no amount either
     bool ok = false;
     const double value = QLocale::c().toDouble(s.trimmed(), &ok);
     if (!ok || !std::isfinite(value)) {
@@ -76,19 +76,48 @@ QString CommaCut(const QString& t) {
     return rest;
 }
 
+std::optional<std::int32_t> readAmount(const QString& text) {
+    // Read in place as CommaCut would leave it: the leading characters below 33 skipped, every
+    // comma passed over; the save reads every amount of the book this way.
+    const QChar* c = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && c[i].unicode() < 33)
+        ++i;
+    bool sign = false, negative = false, digits = false, tail = false;
+    std::int64_t value = 0;
+    for (; i < n; ++i) {
+        const char16_t ch = c[i].unicode();
+        if (ch == u',')
+            continue;
+        if (tail) {
+            if (!c[i].isSpace())
+                return std::nullopt;
+        } else if (ch >= u'0' && ch <= u'9') {
+            value = value * 10 + (ch - u'0');
+            if (value > (negative ? 2147483648LL : 2147483647LL))
+                return std::nullopt;
+            digits = true;
+        } else if (!sign && !digits && (ch == u'-' || ch == u'+')) {
+            sign = true;
+            negative = ch == u'-';
+        } else if (c[i].isSpace() && (sign || digits)) {
+            tail = true; // blanks may follow the number, nothing else
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits && sign && !negative)
+        return std::nullopt; // a lone plus is no amount; a lone minus is one being typed
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
 std::int32_t amountOf(const QString& cell) {
-    bool ok = false;
-    const int value = CommaCut(cell).toInt(&ok);
-    return ok ? value : 0;
+    return readAmount(cell).value_or(0);
 }
 
 bool isAmountText(const QString& cell) {
-    const QString t = CommaCut(cell);
-    if (t.isEmpty())
-        return true;
-    bool ok = false;
-    t.toInt(&ok);
-    return ok;
+    return readAmount(cell).has_value();
 }
 
 QString amountText(std::int32_t value) {

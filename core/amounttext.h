@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // Amounts are held in cells as display text ("12,000", "-500", empty for zero); these are the
 // text operations every command that reads or writes amounts or titles uses.
@@ -17,10 +18,15 @@ QString ShowNumGrid(const QString& s, bool sComma, bool* err = nullptr, int deci
 // Leading characters below 33 removed, then every "," removed.
 QString CommaCut(const QString& t);
 
-// The 32-bit amount in a cell: CommaCut, then read as a signed 32-bit integer; an empty or
-// unreadable text (or one out of range) counts as 0.
+// The amount a text stands for, read exactly: after CommaCut an optional sign and the digits of
+// a whole number of yen within 32 bits, blanks after it allowed. An empty text or a lone minus
+// (an amount being typed) is 0. Decimals, exponents, any other character and numbers out of range
+// read as nothing: an amount is never rounded or cut to something the text does not say.
+std::optional<std::int32_t> readAmount(const QString& text);
+
+// The 32-bit amount in a cell as readAmount reads it; a text it cannot read counts as 0.
 std::int32_t amountOf(const QString& cell);
-// True when the cell reads as an amount (an empty cell counts as 0 and is readable).
+// True when readAmount can read the cell.
 bool isAmountText(const QString& cell);
 
 // The display text of an amount: thousands separators, empty for 0.

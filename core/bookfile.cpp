@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -48,6 +47,20 @@ QString heiseiQuestion(const QString& name) {
 const QString kAmountError = QStringLiteral("ファイル読込時にエラーが発生しました。金額を再確認して下さい。\r"
                                             "または、マシンを再起動してみて下さい。\r\r") +
                              kRestartAdvice + QStringLiteral("\r\r") + kTodayWarning;
+// The cells a load could not read, listed under the amount message: each stays as the file has it.
+QString unreadableCells(const QStringList& cells) {
+    constexpr qsizetype kShown = 10;
+    QString text = kAmountError + QStringLiteral("\r\r読めない値（ファイルのまま残してあります）：");
+    for (qsizetype i = 0; i < cells.size() && i < kShown; ++i)
+        text += u'\r' + cells.at(i);
+    if (cells.size() > kShown)
+        text += QStringLiteral("\rほか%1件").arg(cells.size() - kShown);
+    return text;
+}
+QString unreadableAmountSave(const QString& cell) {
+    return QStringLiteral("保存できません。") + cell +
+           QStringLiteral("は金額として読めません。\r正しい金額に直してから保存して下さい。");
+}
 const QString kSiblingFile =
     QStringLiteral("このファイルは「現金出納帳Ｐａｖｏ」のものです。\r"
                    "《ファイル．．．開く》で別なファイル（現金出納帳Lumo用）を読み込んで下さい。\r\r"
@@ -94,6 +107,11 @@ bool isFolder(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
+// The automatic backups live in the folder AutoBak; opening one never makes it the book.
+bool isAutoBackupPath(const QString& path) {
+    return path.contains(QLatin1String("AutoBak"));
+}
+
 QString cashBoxDir(const MainState& s) {
     return QDir(s.dataRootDir).filePath(QStringLiteral("CashBox"));
 }
@@ -111,9 +129,9 @@ QString replaceExtension(const QString& path, const QString& lower, const QStrin
     const QFileInfo info(path);
     QString name = info.fileName();
     const bool lowerCase = name.contains(QLatin1String(".csv"));
+    const QString folder = path.chopped(name.size()); // as given, with its own separators
     name.replace(QLatin1String(".csv"), lowerCase ? lower : upper, Qt::CaseInsensitive);
-    const QString dir = path.contains(u'/') ? info.path() : QString();
-    return dir.isEmpty() ? name : QDir(dir).filePath(name);
+    return folder + name;
 }
 
 } // namespace
@@ -212,6 +230,39 @@ void BackupCashFile(MainState& s) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Cells that cannot be read
+
+namespace {
+
+// A cell as the messages name it: "10行目の収入金額「120.5」" (rows counted as their numbers show).
+QString cellName(int row, int col, const QString& text) {
+    static const char16_t* const kColumns[Col::Count] = {u"No",       u"年月日",   u"科目", u"摘要",    u"収入金額",
+                                                         u"支出金額", u"差引残高", u"ｺｰﾄﾞ", u"西暦符号"};
+    constexpr qsizetype kLongest = 20;
+    QString shown = text.left(kLongest);
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar::ReplacementCharacter; // a control character would break the message
+    }
+    if (text.size() > kLongest)
+        shown += u'…';
+    return QString::number(row) + QStringLiteral("行目の") + QString::fromUtf16(kColumns[col]) + u'「' + shown + u'」';
+}
+
+// The first amount of rows 1 and below that readAmount cannot read, named; empty when none.
+QString firstUnreadableAmount(const Sheet& sh) {
+    for (int r = 1; r < sh.rowCount(); ++r) {
+        for (int c = Col::Inkin; c <= Col::Zan; ++c) {
+            if (!isAmountText(sh.at(r, c)))
+                return cellName(r, c, sh.at(r, c));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
 // Saving
 
 namespace {
@@ -268,7 +319,16 @@ bool isPlainSave(Sender sender) {
 }
 
 void reportWriteError(MainState& s, const QString& path, const codec::WriteResult& result) {
-    s.prompter.ShowMsgDlg(codec::describeWriteError(path, result), MsgType::Error, MsgButton::OK, MsgDefault::OK);
+    // A book's lines are its rows, counted from the title line, row 0, as the row numbers show them.
+    s.prompter.ShowMsgDlg(codec::describeWriteError(path, result, 0), MsgType::Error, MsgButton::OK, MsgDefault::OK);
+}
+
+// The file a save in place writes: the book that is open. A book opened from removable media
+// never becomes PathName (it is not reopened at the next start) but is still the one open; an
+// automatic backup that was opened is written back as the book it was made from.
+QString openBookPath(const MainState& s) {
+    const QString& open = s.tempPathName;
+    return open.isEmpty() || isAutoBackupPath(open) ? s.com.PathName : open;
 }
 
 // The plain save's refusals and its overwrite question; false stops the save.
@@ -286,8 +346,8 @@ bool plainSaveMayGoOn(MainState& s, Sender sender) {
     if (s.prompter.ShowMsgDlg(msg::kOverwriteQuestion, MsgType::Information, MsgButton::OKCancel, MsgDefault::OK) !=
         ModalResult::mrOk)
         return false;
-    if (!QFileInfo::exists(s.com.PathName)) {
-        inform(s, msg::overwriteMissing(native(s.com.PathName)));
+    if (!QFileInfo::exists(s.tempPathName)) {
+        inform(s, msg::overwriteMissing(native(s.tempPathName)));
         return false;
     }
     return true;
@@ -299,15 +359,15 @@ QString chooseSaveName(MainState& s) {
     request.initialDir = isFolder(s.com.DataDir) ? s.com.DataDir : cashBoxDir(s);
     request.defaultExt = QStringLiteral("csv");
     request.filter = currentNote(s).TitleName + QStringLiteral("(*.csv)|*.csv|すべてのﾌｧｲﾙ(*.*)|*.*");
-    request.fileName = QFileInfo(s.com.PathName).fileName();
+    const QString open = s.tempPathName;
+    request.fileName = QFileInfo(open).fileName();
     request.mustExist = false;
     request.confirmOverwrite = true;
     const QString chosen = s.prompter.saveFileDialog(request);
     if (chosen.isEmpty())
         return {};
     const bool sameFile =
-        !s.com.PathName.isEmpty() &&
-        QString::compare(QDir::cleanPath(chosen), QDir::cleanPath(s.com.PathName), Qt::CaseInsensitive) == 0;
+        !open.isEmpty() && QString::compare(QDir::cleanPath(chosen), QDir::cleanPath(open), Qt::CaseInsensitive) == 0;
     if (sameFile && (s.aggregatedView() || s.sortedView())) {
         inform(s, s.aggregatedView() ? msg::kAggregatedSameName : msg::kSortedSameName);
         return {};
@@ -324,17 +384,6 @@ QByteArray previousBytes(const QString& path, bool* exists) {
     return *exists ? file.readAll() : QByteArray();
 }
 
-codec::WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
-    codec::WriteResult result;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        result.status = codec::Status::WriteFailed;
-        result.errorString = file.errorString();
-        file.cancelWriting();
-    }
-    return result;
-}
-
 // Writes the book; with keepBackup the replaced version becomes the ".cs~" file. The new text is
 // written first and the old one kept afterwards, so a failed write leaves the book where it was.
 bool writeBook(MainState& s, const QString& target, bool keepBackup) {
@@ -347,7 +396,7 @@ bool writeBook(MainState& s, const QString& target, bool keepBackup) {
         return false;
     }
     if (hadFile) {
-        const codec::WriteResult kept = writeBytes(backup, old);
+        const codec::WriteResult kept = codec::writeBytes(backup, old);
         if (!kept.ok())
             reportWriteError(s, backup, kept); // the book itself is saved
     }
@@ -374,9 +423,19 @@ bool saveSheet(MainState& s, Sender sender) {
         inform(s, msg::kRecalcFailed);
         return false;
     }
+    // The book is never written with an amount it would not read back as the same number. The
+    // automatic backup keeps the sheet as it stands: it is a copy, not the book.
+    if (sender != Sender::Timer1) {
+        if (const QString bad = firstUnreadableAmount(s.sheet); !bad.isEmpty()) {
+            inform(s, msg::unreadableAmountSave(bad));
+            return false;
+        }
+    }
+    const QString open = openBookPath(s);
+    const QString openDir = s.tempDir;
+    s.tempPathName = open;
     if (isPlainSave(sender) && !plainSaveMayGoOn(s, sender))
         return false;
-    s.tempPathName = s.com.PathName;
     if (sender == Sender::Timer1)
         return writeAutoBackup(s); // never a dialog from the idle timer
     QString chosen;
@@ -386,8 +445,11 @@ bool saveSheet(MainState& s, Sender sender) {
             return false;
     }
     const bool keepBackup = s.com.optionIs(2, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
-    if (!writeBook(s, s.tempPathName, keepBackup))
+    if (!writeBook(s, s.tempPathName, keepBackup)) {
+        s.tempPathName = open; // a name that was not written does not become the open book
+        s.tempDir = openDir;
         return false;
+    }
     // Files on removable drives never become the current book.
     if (!chosen.isEmpty() && !s.platform.isRemovablePath(chosen)) {
         s.com.PathName = chosen;
@@ -500,10 +562,8 @@ struct BookSnapshot {
 
 // What reading the lines found.
 struct LineScan {
-    bool sibling = false;     // a line of more than 9 fields: a book of the sibling program
-    bool amountError = false; // an amount that does not read as a number
-    int lastDated = 0;        // last row with a full date
-    int rows = 0;             // lines read
+    bool sibling = false; // a line of more than 9 fields: a book of the sibling program
+    int rows = 0;         // lines read
 };
 
 bool hasBookExtension(const QString& path) {
@@ -531,25 +591,17 @@ void convertSampleDate(MainState& s, int row) {
 }
 
 // The per-row rules of loading for row i (not the title row).
-void takeRow(MainState& s, int i, bool convertSample, LineScan& scan) {
+void takeRow(MainState& s, int i, bool convertSample) {
     Sheet& sh = s.sheet;
     if (convertSample)
         convertSampleDate(s, i);
-    const qsizetype dateLength = sh.at(i, Col::Ymd).size();
-    if (dateLength > 7)
-        scan.lastDated = i;
-    if (dateLength == 10)
+    if (sh.at(i, Col::Ymd).size() == 10)
         s.com.setOption(1, u'0'); // "yyyy.mm.dd": the book is kept in Western dates
     if (i == 1) {
         if (sh.at(i, Col::Code).startsWith(RowCode::TKR))
             s.com.setOption(10, u'1');
         if (sh.at(i, Col::Code).endsWith(u'X'))
             s.sortData = true;
-    }
-    for (int c = Col::Inkin; c <= Col::Zan; ++c) {
-        bool err = false;
-        sh.set(i, c, ShowNumGrid(sh.at(i, c), true, &err));
-        scan.amountError = scan.amountError || err;
     }
     if (sh.at(i, Col::Ymd).size() > 3 && sh.at(i, Col::Seireki).isEmpty()) {
         // A book from before the era-sign column: the era of its two-digit years must be asked once.
@@ -581,28 +633,63 @@ LineScan readRows(MainState& s, const QStringList& lines, bool convertSample) {
             sh.set(i, c, fields.at(c));
         scan.rows = i + 1;
         if (i > 0)
-            takeRow(s, i, convertSample, scan);
+            takeRow(s, i, convertSample);
     }
     return scan;
+}
+
+// A line added below the grand total line in a spreadsheet, or a second total line, would stop
+// the totals early and have its own amounts overwritten by them. The grand total is a figure of
+// the whole book: one total row stays, at the end (the last one, which carries the trailer the
+// program writes), and every entry keeps its amounts. The figures of the total are recomputed.
+void moveGrandTotalToEnd(MainState& s) {
+    Sheet& sh = s.sheet;
+    int total = -1;
+    bool moved = false;
+    for (int r = sh.rowCount() - 1; r >= 1; --r) {
+        if (!isGrandTotalCode(sh.at(r, Col::Code)))
+            continue;
+        if (total >= 0) {
+            sh.removeRow(r);
+            --total;
+            moved = true;
+        } else {
+            total = r;
+        }
+    }
+    if (total >= 1 && total < sh.rowCount() - 1) {
+        const Sheet::Row row = sh.row(total);
+        sh.removeRow(total);
+        sh.insertRow(sh.rowCount());
+        sh.row(sh.rowCount() - 1) = row;
+        moved = true;
+    }
+    if (!moved)
+        return;
+    s.maxl = sh.rowCount() - 1;
+    s.sheetModified = true; // the book on disk still has its lines in the old order
 }
 
 // The last line is the trailer when it is the grand total row. A book without codes (written
 // before they existed) gets them derived first; its total line then becomes the trailer.
 void takeTrailer(MainState& s) {
     Sheet& sh = s.sheet;
-    const int last = s.maxl;
     bool anyCode = false;
-    for (int r = 1; r <= last && !anyCode; ++r)
+    for (int r = 1; r <= s.maxl && !anyCode; ++r)
         anyCode = !isOrdinaryCode(sh.at(r, Col::Code));
     bool derived = false;
-    if (!isGrandTotalCode(sh.at(last, Col::Code)) && !anyCode) {
+    if (!isGrandTotalCode(sh.at(s.maxl, Col::Code)) && !anyCode) {
         setKurikosiCode(s);
         derived = true;
     }
+    moveGrandTotalToEnd(s);
+    const int last = s.maxl;
     const bool trailer = isGrandTotalCode(sh.at(last, Col::Code));
     s.oldVersion = trailer ? sh.at(last, Col::No) : QString();
-    if (trailer && !derived && versionBeforeCodes(s.oldVersion))
+    if (trailer && !derived && versionBeforeCodes(s.oldVersion)) {
         setKurikosiCode(s);
+        moveGrandTotalToEnd(s);
+    }
     GetNoteIndex(s);
     bool ok = false;
     const int ppi = trailer ? sh.at(last, Col::Ymd).trimmed().toInt(&ok) : 0;
@@ -613,13 +700,45 @@ void takeTrailer(MainState& s) {
     }
 }
 
-// Steps after the rows are in: trailer, recalculation, titles, the start snapshot, dates.
-void finishLoad(MainState& s, Sender sender, const LineScan& scan) {
+// Reads the dates and amounts of every row once the rows stand where they stay (the trailer's
+// cells emptied). An amount is read exactly or not at all, and a value that cannot be read keeps
+// the file's text: nothing is guessed. Returns those cells, named for the message.
+QStringList readValues(MainState& s) {
+    Sheet& sh = s.sheet;
+    QStringList unreadable;
+    for (int r = 1; r < sh.rowCount(); ++r) {
+        if (const int col = unreadableDateColumn(s, r))
+            unreadable << cellName(r, col, sh.at(r, col));
+        for (int c = Col::Inkin; c <= Col::Zan; ++c) {
+            if (const auto value = readAmount(sh.at(r, c)))
+                sh.set(r, c, amountText(*value));
+            else
+                unreadable << cellName(r, c, sh.at(r, c));
+        }
+    }
+    return unreadable;
+}
+
+// The last row with a full date that can be read, 0 when none has one.
+int lastDatedRow(const MainState& s) {
+    for (int r = s.sheet.rowCount() - 1; r >= 1; --r) {
+        if (s.sheet.at(r, Col::Ymd).size() > 7 && unreadableDateColumn(s, r) == 0)
+            return r;
+    }
+    return 0;
+}
+
+// Steps after the rows are in: trailer, values, recalculation, titles, the start snapshot, dates.
+// Returns true when every value could be read.
+bool finishLoad(MainState& s, Sender sender) {
     Sheet& sh = s.sheet;
     setOldName(s, sender, s.tempPathName);
     s.maxl = sh.rowCount() - 1;
     takeTrailer(s);
-    NoteKeisan(s, sender, false, false);
+    const QStringList unreadable = readValues(s);
+    if (!unreadable.isEmpty())
+        inform(s, msg::unreadableCells(unreadable));
+    RecalcLoadedBook(s);
     GetCellToTitle(s);
     MakeColum(s);
     DrawTitle(s, false);
@@ -633,14 +752,15 @@ void finishLoad(MainState& s, Sender sender, const LineScan& scan) {
     s.startRowCount = sh.rowCount();
     s.statusMax = QStringLiteral(" Max:") + QString::number(s.maxl);
 
-    if (scan.lastDated > 0)
-        FinishDateCell(s, 1, scan.lastDated);
+    if (const int lastDated = lastDatedRow(s))
+        FinishDateCell(s, 1, lastDated);
     InitYearBox(s, false);
     s.insertModeText = s.insertMode ? QStringLiteral(" 挿入") : QStringLiteral(" 上書");
     s.showMarkChecked = s.com.optionIs(20, u'0');
     s.showSeirekiChecked = s.com.optionIs(21, u'0');
     if (sh.rowCount() > 1 && sh.at(1, Col::Ymd).isEmpty())
         inform(s, msg::kRowOneDateEmpty);
+    return unreadable.isEmpty();
 }
 
 // The state every load starts from.
@@ -658,7 +778,7 @@ void resetForLoad(MainState& s) {
 }
 
 // Reads the file at tempPathName into the sheet. On any failure the message is shown, the
-// previous book is put back and false returned; clean tells whether every amount read.
+// previous book is put back and false returned; clean tells whether every value could be read.
 bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
     codec::ReadResult read = codec::readLines(s.tempPathName);
     // A text editor may leave blank lines after the total line; they are no rows of the book.
@@ -686,10 +806,7 @@ bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
         inform(s, msg::kSiblingFile);
         return false;
     }
-    if (scan.amountError)
-        inform(s, msg::kAmountError);
-    *clean = !scan.amountError;
-    finishLoad(s, sender, scan);
+    *clean = finishLoad(s, sender);
     return true;
 }
 
@@ -769,7 +886,7 @@ bool FileOpen1Execute(MainState& s, Sender sender) {
         return false;
     }
     if (s.tempPathName.contains(QLatin1String("cs~")))
-        inform(s, s.tempPathName.contains(QLatin1String("AutoBak")) ? msg::kAutoBackupShown : msg::kBackupShown);
+        inform(s, isAutoBackupPath(s.tempPathName) ? msg::kAutoBackupShown : msg::kBackupShown);
 
     const bool convertSample = s.com.optionIs(1, u'0') &&
                                (s.tempPathName == s.nSamplePath || s.tempPathName == s.tSamplePath) &&
@@ -784,7 +901,7 @@ bool FileOpen1Execute(MainState& s, Sender sender) {
         s.tempDir = QFileInfo(chosen).path();
         // A book on a fixed drive becomes the current one; removable media and automatic backups
         // are only looked at.
-        if (!s.platform.isRemovablePath(chosen) && !chosen.contains(QLatin1String("AutoBak"))) {
+        if (!s.platform.isRemovablePath(chosen) && !isAutoBackupPath(chosen)) {
             s.com.PathName = chosen;
             s.com.DataDir = QFileInfo(chosen).path();
             // A book with unreadable amounts must not replace its good day backup.

@@ -6,6 +6,14 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
+
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace codec {
 
 namespace {
@@ -184,22 +192,71 @@ WriteResult writeLines(const QString& path, const QStringList& lines) {
         locate(lines, encoded.badChar, result);
         return result;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
-        result.status = Status::WriteFailed;
-        result.errorString = file.errorString();
-        file.cancelWriting();
-    }
+    return writeBytes(path, encoded.bytes);
+}
+
+namespace {
+
+int syncToDisk(int fd) {
+#if defined(Q_OS_WIN)
+    return _commit(fd) == 0 ? 0 : errno;
+#elif defined(Q_OS_DARWIN)
+    return ::fsync(fd) == 0 ? 0 : errno;
+#else
+    return ::fdatasync(fd) == 0 ? 0 : errno;
+#endif
+}
+
+SyncCall currentSync = syncToDisk;
+
+WriteResult writeFailed(QSaveFile& file, const QString& errorString) {
+    WriteResult result;
+    result.status = Status::WriteFailed;
+    result.errorString = errorString;
+    file.cancelWriting(); // the temporary file goes, the old file was never touched
     return result;
 }
 
-QString describeWriteError(const QString& path, const WriteResult& result) {
+} // namespace
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so a write the disk refuses fails here: QSaveFile::commit() does not notice a
+    // failure of the buffer flush it makes itself, and would put a cut file in the old one's place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeFailed(file, file.errorString());
+    for (qsizetype done = 0; done < bytes.size();) {
+        // A full disk first takes part of the bytes; writing the rest then reports why.
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return writeFailed(file, file.errorString());
+        done += written;
+    }
+    // commit() ignores a failed sync too; a disk that cannot keep the bytes must not get the file.
+    if (file.handle() >= 0) {
+        if (const int error = currentSync(file.handle()))
+            return writeFailed(file, qt_error_string(error));
+    }
+    if (!file.commit())
+        return writeFailed(file, file.errorString());
+    return {};
+}
+
+ScopedSyncCall::ScopedSyncCall(SyncCall call) : m_previous(currentSync) {
+    currentSync = call;
+}
+
+ScopedSyncCall::~ScopedSyncCall() {
+    currentSync = m_previous;
+}
+
+QString describeWriteError(const QString& path, const WriteResult& result, int firstLine) {
     const QString name = QFileInfo(path).fileName();
     if (result.status == Status::Unencodable) {
         return QStringLiteral("「%1」を保存できません。%2行目の文字「%3」（U+%4）はファイルに書けない文字です。\r"
                               "その文字を別の文字に直してから保存して下さい。")
             .arg(name)
-            .arg(result.badLine + 1)
+            .arg(result.badLine + firstLine)
             .arg(result.badText)
             .arg(QString::number(result.badText.isEmpty() ? 0u : result.badText.toUcs4().value(0), 16)
                      .toUpper()

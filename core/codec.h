@@ -57,8 +57,28 @@ struct WriteResult {
 // Writes every line followed by CR LF, replacing the file atomically.
 WriteResult writeLines(const QString& path, const QStringList& lines);
 
-// A one-line Japanese explanation of a failed write, naming the file and, for a character that
-// code page 932 cannot hold, the line and the character.
-QString describeWriteError(const QString& path, const WriteResult& result);
+// Replaces the file with bytes atomically: they go to a temporary file beside it, which takes the
+// file's place only once every byte was written and the disk has confirmed it. On any failure the
+// old file stays exactly as it was and errorString holds the system's text of the failed call.
+WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+
+// A Japanese explanation of a failed write, naming the file and, for a character that code page
+// 932 cannot hold, the line and the character. firstLine is the number given to the first line:
+// a book counts its rows from the title line, row 0, as its row numbers show them.
+QString describeWriteError(const QString& path, const WriteResult& result, int firstLine = 1);
+
+// Asks the disk to keep what was written to an open file; returns 0 or the error number.
+using SyncCall = int (*)(int fd);
+// Puts another sync call in place for its lifetime, so a test can make the disk refuse.
+class ScopedSyncCall {
+public:
+    explicit ScopedSyncCall(SyncCall call);
+    ~ScopedSyncCall();
+    ScopedSyncCall(const ScopedSyncCall&) = delete;
+    ScopedSyncCall& operator=(const ScopedSyncCall&) = delete;
+
+private:
+    SyncCall m_previous;
+};
 
 } // namespace codec

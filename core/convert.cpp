@@ -1,11 +1,9 @@
 #include "core/convert.h"
 
-#include "core/amounttext.h"
 #include "core/bookfile.h"
 #include "core/clock.h"
 #include "core/codec.h"
 #include "core/convertmessages.h"
-#include "core/csvline.h"
 #include "core/mainstate.h"
 #include "core/platform.h"
 #include "core/prompter.h"
@@ -56,33 +54,9 @@ void readSettings(MainState& s) {
         ParseNoteCom(s.NoteRec, notes.lines);
 }
 
-// Loading reports an amount that is not a number and goes on with the cell emptied; written
-// back, the amount would be lost. Returns the 1-based line of the first such amount, or 0.
-int firstBadAmountLine(const QString& path) {
-    const codec::ReadResult read = codec::readLines(path);
-    if (!read.ok())
-        return 0; // loading itself refuses the file
-    QStringList fields;
-    for (qsizetype i = 1; i < read.lines.size(); ++i) {
-        fields.clear();
-        SplitCsvLine(read.lines.at(i), fields);
-        for (int c = Col::Inkin; c <= Col::Zan && c < fields.size(); ++c) {
-            bool err = false;
-            ShowNumGrid(fields.at(c), true, &err);
-            if (err)
-                return int(i) + 1;
-        }
-    }
-    return 0;
-}
-
 // Loads, recalculates and writes one book; returns the exit status.
 int convertBook(const QString& source, const QString& target, QTextStream& err) {
     const QString shown = QDir::toNativeSeparators(source);
-    if (const int line = firstBadAmountLine(source)) {
-        err << QString::fromLatin1(convertmsg::BadAmount).arg(shown).arg(line) << '\n';
-        return 1;
-    }
     // Questions take their default answer and every text goes to standard error, so the
     // conversion runs unattended and still says what the program would have said.
     UnattendedPrompter prompter([&err](const QString& text) {
@@ -110,6 +84,7 @@ int convertBook(const QString& source, const QString& target, QTextStream& err) 
         err << QString::fromLatin1(convertmsg::RecalcFailed).arg(shown) << '\n';
         return 1;
     }
+    // The save refuses a book with an amount it cannot read, as it does in the window.
     FileSave1Execute(s, Sender::FileSaveAs1);
     if (s.SaveError) {
         err << QString::fromLatin1(convertmsg::SaveFailed).arg(QDir::toNativeSeparators(target)) << '\n';

@@ -7,7 +7,6 @@ inline constexpr char Usage[] = "usage: cashbook --convert-to csv FILE.csv [--ou
 inline constexpr char UnknownFormat[] = "cashbook: unknown target format '%1' (known: csv)";
 inline constexpr char NoFile[] = "cashbook: file not found: %1";
 inline constexpr char NoOutDir[] = "cashbook: cannot create the output folder %1";
-inline constexpr char BadAmount[] = "cashbook: %1, line %2: an amount that is not a number; nothing was written";
 inline constexpr char LoadFailed[] = "cashbook: %1 could not be loaded; nothing was written";
 inline constexpr char RecalcFailed[] = "cashbook: %1 could not be recalculated; nothing was written";
 inline constexpr char SaveFailed[] = "cashbook: %1 could not be written";

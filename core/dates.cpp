@@ -59,19 +59,27 @@ bool allDigits(QStringView t) {
     return !t.isEmpty();
 }
 
+// The year, month and day of "yyyy.mm.dd" (yearDigits 4) or "yy.mm.dd" (2); false for any other text.
+bool dateParts(QStringView t, qsizetype yearDigits, int& y, int& m, int& d) {
+    if (t.size() != yearDigits + 6 || t.at(yearDigits) != u'.' || t.at(yearDigits + 3) != u'.')
+        return false;
+    const QStringView yy = t.left(yearDigits), mm = t.mid(yearDigits + 1, 2), dd = t.mid(yearDigits + 4, 2);
+    if (!allDigits(yy) || !allDigits(mm) || !allDigits(dd))
+        return false;
+    y = yy.toInt();
+    m = mm.toInt();
+    d = dd.toInt();
+    return true;
+}
+
 // True when the normalised text names a day of the calendar.
 bool isRealDate(const MainState& s, const QString& text, bool era) {
-    if (text.size() != (era ? 8 : 10))
-        return false;
-    const qsizetype yLen = era ? 2 : 4;
-    const QStringView t(text);
-    const QStringView y = t.left(yLen), m = t.mid(yLen + 1, 2), d = t.mid(yLen + 4, 2);
-    if (t.at(yLen) != u'.' || t.at(yLen + 3) != u'.' || !allDigits(y) || !allDigits(m) || !allDigits(d))
+    int y = 0, m = 0, d = 0;
+    if (!dateParts(text, era ? 2 : 4, y, m, d))
         return false;
     // An era year is checked in the era the era box names, so that 平成 leap days are right.
     const int base = s.gengouBox == EraBox::Heisei ? kHeiseiBase : s.com.jpSeireki;
-    const int year = y.toInt() + (era ? base : 0);
-    return QDate::isValid(year, m.toInt(), d.toInt());
+    return QDate::isValid(y + (era ? base : 0), m, d);
 }
 
 enum class DateResult { Emptied, Rejected, Done };
@@ -80,6 +88,7 @@ enum class DateResult { Emptied, Rejected, Done };
 // Returns false after the era processing failed.
 bool undotDate(MainState& s, int mRow, QString& src, bool& century19) {
     const QString& c8 = s.sheet.at(mRow, Col::Seireki);
+    const bool eraForm = src.indexOf(u'.') == 2; // "yy.mm.dd"
     src.remove(u'.');
     s.yearBox = c8.left(4);
     if (eraDisplay(s)) {
@@ -90,6 +99,12 @@ bool undotDate(MainState& s, int mRow, QString& src, bool& century19) {
         const bool heisei = *whole < s.com.jpToday;
         s.yearBox = twoDigits(*year - (heisei ? kHeiseiBase : s.newEraBase));
         s.gengouBox = heisei ? EraBox::Heisei : EraBox::NewEra;
+    }
+    if (eraForm && !eraDisplay(s)) {
+        // A date still in the era form in a book shown in Western dates: its two digits are an
+        // era year, so the year is the row's own (column 8), and the month and day stay.
+        src = src.mid(2);
+        return true;
     }
     const auto head = number(QStringView(src).left(4));
     if (!head)
@@ -216,6 +231,37 @@ void SetEraSign(MainState& s, int row) {
         western = AddToYear(date, base);
     }
     s.sheet.set(row, Col::Seireki, western.remove(u'.'));
+}
+
+namespace {
+
+// Column 8 as a day of the calendar; an invalid date when it is not eight digits of one.
+QDate seirekiDate(QStringView c8) {
+    if (c8.size() != 8 || !allDigits(c8))
+        return {};
+    return QDate(c8.left(4).toInt(), c8.mid(4, 2).toInt(), c8.right(2).toInt());
+}
+
+} // namespace
+
+int unreadableDateColumn(const MainState& s, int row) {
+    const QString& c1 = s.sheet.at(row, Col::Ymd);
+    if (c1.isEmpty())
+        return 0;
+    const QDate day = seirekiDate(s.sheet.at(row, Col::Seireki));
+    const bool era = c1.size() == 8;
+    int y = 0, m = 0, d = 0;
+    if (!dateParts(c1, era ? 2 : 4, y, m, d))
+        return Col::Ymd;
+    if (day.isValid() && m == day.month() && d == day.day()) {
+        // The era year of column 8's day: 平成 before the new era's first day.
+        const int ymd = day.year() * 10000 + day.month() * 100 + day.day();
+        const int eraYear = day.year() - (ymd < s.com.jpToday ? kHeiseiBase : s.newEraBase);
+        if (y == (era ? eraYear : day.year()))
+            return 0;
+    }
+    // Name the cell that is wrong: column 8 when column 1 on its own is a day of the calendar.
+    return !day.isValid() && isRealDate(s, c1, era) ? Col::Seireki : Col::Ymd;
 }
 
 namespace {

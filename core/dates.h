@@ -30,6 +30,10 @@ QString CalenderYMD(const MainState& s, bool nengou, bool cut2);
 void FinishDateCell(MainState& s, int key, int row);
 // Fills cell 8 of the row from cell 1.
 void SetEraSign(MainState& s, int row);
+// The date column of the row that cannot be read (Col::Ymd or Col::Seireki), or 0. A date reads
+// when it is empty, or when column 8 holds eight digits of a day of the calendar and column 1
+// shows that day in the Western form "yyyy.mm.dd" or in the era form "yy.mm.dd".
+int unreadableDateColumn(const MainState& s, int row);
 // Sets the era and year boxes; with convert also rewrites column 1 for the display.
 void InitYearBox(MainState& s, bool convert);
 // Today as "yyyy.mm.dd", in era form when era, cut to "yy.mm.dd" of the Western year when cut.

@@ -86,11 +86,17 @@ struct TreeCopy {
     }
 };
 
-bool isSameOrInside(const QString& path, const QString& folder) {
-    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
-}
-
 } // namespace
+
+bool isSameOrInsideFolder(const QString& path, const QString& folder) {
+    const QDir dir(folder);
+    for (QFileInfo at(QDir::cleanPath(path));; at = QFileInfo(at.path())) {
+        if (QDir(at.filePath()) == dir)
+            return true;
+        if (at.isRoot() || at.path() == at.filePath())
+            return false;
+    }
+}
 
 FileCopyResult CopyMatchingFiles(const QString& sourcePattern, const QString& destinationPath) {
     const QFileInfo pattern(sourcePattern);
@@ -115,7 +121,7 @@ int CopyFolderTree(const QString& source, const QString& destination, bool backu
         return FolderCopy::FolderFailed;
     const QString fromPath = from.canonicalFilePath();
     const QString into = QDir(QFileInfo(destination).canonicalFilePath()).filePath(from.fileName());
-    if (isSameOrInside(into, fromPath))
+    if (isSameOrInsideFolder(into, fromPath))
         return FolderCopy::IntoItself;
     TreeCopy tree{backup ? foldermsg::backupTitle() : foldermsg::restoreTitle(), progress, countFiles(fromPath)};
     if (progress)

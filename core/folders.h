@@ -20,6 +20,9 @@ struct FileCopyResult {
 // into the folder of destinationPath, under the same name, replacing what is there.
 FileCopyResult CopyMatchingFiles(const QString& sourcePattern, const QString& destinationPath);
 
+// True when path is the folder itself or lies anywhere below it.
+bool isSameOrInsideFolder(const QString& path, const QString& folder);
+
 // Results of CopyFolderTree.
 namespace FolderCopy {
 constexpr int Ok = 0;

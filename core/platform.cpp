@@ -1,5 +1,7 @@
 #include "core/platform.h"
 
+#include "core/folders.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -15,10 +17,9 @@
 #include <cstdio>
 
 bool Platform::isRemovablePath(const QString& path) const {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString absolute = QFileInfo(path).absoluteFilePath();
     for (const QString& root : removableRoots()) {
-        const QString r = QDir::cleanPath(root);
-        if (clean == r || clean.startsWith(r + QLatin1Char('/')))
+        if (isSameOrInsideFolder(absolute, root))
             return true;
     }
     return false;
@@ -53,17 +54,20 @@ QString deviceName(const QStorageInfo& volume) {
 bool isRemovableDevice(const QString& device) {
     if (device.isEmpty())
         return false;
-    const QString blockPath = QStringLiteral("/sys/class/block/") + device;
-    QFileInfo block(blockPath);
+    QFileInfo block(QDir(QStringLiteral("/sys/class/block")).filePath(device));
     if (!block.exists())
         return false;
     QString diskPath = block.canonicalFilePath();
-    if (QFile::exists(diskPath + QStringLiteral("/partition")))
+    if (QFileInfo::exists(QDir(diskPath).filePath(QStringLiteral("partition"))))
         diskPath = QFileInfo(diskPath).path();
-    QFile flag(diskPath + QStringLiteral("/removable"));
+    QFile flag(QDir(diskPath).filePath(QStringLiteral("removable")));
     if (flag.open(QIODevice::ReadOnly) && flag.readAll().trimmed() == "1")
         return true;
-    return diskPath.contains(QStringLiteral("/usb"));
+    for (QFileInfo at(diskPath); !at.isRoot() && at.path() != at.filePath(); at = QFileInfo(at.path())) {
+        if (at.fileName().startsWith(QLatin1String("usb"))) // a device on a USB bus: usb1, usb2 …
+            return true;
+    }
+    return false;
 }
 
 } // namespace

@@ -550,9 +550,9 @@ void noteAmountAtCursor(MainState& s) {
 
 } // namespace
 
-bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
-    if (s.maxl == 0 || (s.maxl >= 2 && s.lno == s.maxl) || s.sortedView())
-        return false;
+namespace {
+
+bool keisan(MainState& s, bool kmkflg, bool downk) {
     Run run;
     run.kamoku = kmkflg;
     // The partial run moves the grand totals that stand in the last row; without them it sums
@@ -578,6 +578,20 @@ bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
     if (run.totIn > kLimit || run.totOut > kLimit || run.bal > kLimit)
         s.prompter.information(QString::fromUtf16(recalcmsg::OverTwoBillion));
     return false;
+}
+
+} // namespace
+
+bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
+    if (s.maxl == 0 || (s.maxl >= 2 && s.lno == s.maxl) || s.sortedView())
+        return false;
+    return keisan(s, kmkflg, downk);
+}
+
+bool RecalcLoadedBook(MainState& s) {
+    if (s.maxl == 0 || s.sortedView())
+        return false;
+    return keisan(s, false, false);
 }
 
 QString StrRightK(const QString& oldstr, int ct, int kflag, int) {

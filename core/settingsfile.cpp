@@ -2,6 +2,7 @@
 
 #include "core/codec.h"
 #include "core/prompter.h"
+#include "core/rows.h"
 #include "core/settingsmessages.h"
 
 #include <QDir>
@@ -15,6 +16,28 @@ namespace {
 constexpr int kOptionLength = 29;
 constexpr int kOptionReadLength = 30;
 constexpr int kNewEraFirstDay = 20190501;
+
+// The sane range of a number in the settings files. A number outside it takes the field's
+// default when it is read, so no width, place, year or interval can overflow what is computed
+// from it (a title centred in a column of 2,147,483,647 pixels, an era year 2,147,483,647 years on).
+struct Range {
+    int min;
+    int max;
+};
+constexpr Range kWidth{-1, 2000};         // column widths in pixels; -1 hides a column
+constexpr Range kRow{0, kMaxSheetRow};    // a sheet row; 0 is read as row 1
+constexpr Range kOffset{-50, 50};         // print offsets, as the options dialog sets them
+constexpr Range kVersion{0, 9999};        // program version times 100
+constexpr Range kFontSize{4, 96};         // points
+constexpr Range kFontStyle{0, 15};        // bold, italic, underline, strike-out
+constexpr Range kColour{0, 0xFFFFFF};     // red, green and blue
+constexpr Range kBackupTime{1, 120};      // minutes or seconds, as the options dialog sets them
+constexpr Range kGuideTime{5, 3600};      // seconds
+constexpr Range kEraBase{1900, 2200};     // a Western year
+constexpr Range kPosition{-10000, 10000}; // a window's place on the desktop
+constexpr Range kSize{0, 10000};          // a window's size; 0 means none stored
+constexpr Range kDay{0, 99991231};        // yyyymmdd; an early day is repaired after reading
+constexpr Range kFlag{0, 1};
 
 QString underRoot(const QString& dataRootDir, const QString& relative) {
     return QDir::toNativeSeparators(QDir(dataRootDir).filePath(relative));
@@ -51,7 +74,14 @@ class LineCursor {
 public:
     explicit LineCursor(const QStringList& lines) : m_lines(lines) {}
 
-    bool integer(int& field) { return parseInteger(next(), field); }
+    bool integer(int& field, Range range, int fallback) {
+        int value = 0;
+        if (!parseInteger(next(), value))
+            return false;
+        field = value < range.min || value > range.max ? fallback : value;
+        return true;
+    }
+    bool integer(int& field) { return parseInteger(next(), field); } // reserved: kept as read
     bool byte(int& field) {
         int value = 0;
         if (!parseInteger(next(), value) || value < 0 || value > 255)
@@ -80,11 +110,18 @@ private:
     qsizetype m_at = 0;
 };
 
+// The defaults of a new file, which a number out of its range falls back to.
+const ComRec kDefaults;
+
 // Lines 1-12.
 bool readLayout(LineCursor& c, ComRec& com) {
-    return c.integer(com.ymdWd) && c.integer(com.kamokuWd) && c.integer(com.tekiyouWd) && c.integer(com.inkinWd) &&
-           c.integer(com.outkinWd) && c.integer(com.zanWd) && c.integer(com.StartRow) && c.integer(com.xMove1) &&
-           c.integer(com.yMove1) && c.integer(com.xMove2) && c.integer(com.yMove2) && c.integer(com.gVersion);
+    const ComRec& d = kDefaults;
+    return c.integer(com.ymdWd, kWidth, d.ymdWd) && c.integer(com.kamokuWd, kWidth, d.kamokuWd) &&
+           c.integer(com.tekiyouWd, kWidth, d.tekiyouWd) && c.integer(com.inkinWd, kWidth, d.inkinWd) &&
+           c.integer(com.outkinWd, kWidth, d.outkinWd) && c.integer(com.zanWd, kWidth, d.zanWd) &&
+           c.integer(com.StartRow, kRow, d.StartRow) && c.integer(com.xMove1, kOffset, d.xMove1) &&
+           c.integer(com.yMove1, kOffset, d.yMove1) && c.integer(com.xMove2, kOffset, d.xMove2) &&
+           c.integer(com.yMove2, kOffset, d.yMove2) && c.integer(com.gVersion, kVersion, d.gVersion);
 }
 
 // Lines 13-27.
@@ -111,7 +148,8 @@ bool readFont(LineCursor& c, ComRec& com, const QFont& windowFont) {
     if (!c.byte(com.CellPixels))
         return false;
     c.text(com.FoName);
-    if (!(c.integer(com.FoSize) && c.integer(com.FoStyle) && c.integer(com.FoColor) && c.integer(com.bakTime)))
+    if (!(c.integer(com.FoSize, kFontSize, fontSizeOf(windowFont)) && c.integer(com.FoStyle, kFontStyle, 0) &&
+          c.integer(com.FoColor, kColour, 0) && c.integer(com.bakTime, kBackupTime, kDefaults.bakTime)))
         return false;
     if (com.CellPixels == 0) {
         com.FoName = windowFont.family();
@@ -130,30 +168,36 @@ bool readFont(LineCursor& c, ComRec& com, const QFont& windowFont) {
 
 // Lines 36-46: start guide delay, era, picker windows. A 平成 base year means the era has changed since.
 bool readEraAndPickers(LineCursor& c, ComRec& com) {
-    if (!c.integer(com.hintTime))
+    const ComRec& d = kDefaults;
+    if (!c.integer(com.hintTime, kGuideTime, d.hintTime)) // below 5 seconds too: 15
         return false;
-    if (com.hintTime < 5)
-        com.hintTime = 15;
     c.text(com.jpNengou);
-    if (!c.integer(com.jpSeireki))
+    if (!c.integer(com.jpSeireki, kEraBase, d.jpSeireki))
         return false;
     if (com.jpSeireki == 1988) {
         com.jpSeireki = 2018;
         com.jpNengou = QStringLiteral("令和");
     }
-    return c.integer(com.kmkLeft) && c.integer(com.kmkTop) && c.integer(com.kmkWidth) && c.integer(com.kmkHeight) &&
-           c.integer(com.tekLeft) && c.integer(com.tekTop) && c.integer(com.tekWidth) && c.integer(com.tekHeight);
+    return c.integer(com.kmkLeft, kPosition, d.kmkLeft) && c.integer(com.kmkTop, kPosition, d.kmkTop) &&
+           c.integer(com.kmkWidth, kSize, d.kmkWidth) && c.integer(com.kmkHeight, kSize, d.kmkHeight) &&
+           c.integer(com.tekLeft, kPosition, d.tekLeft) && c.integer(com.tekTop, kPosition, d.tekTop) &&
+           c.integer(com.tekWidth, kSize, d.tekWidth) && c.integer(com.tekHeight, kSize, d.tekHeight);
 }
 
 // Lines 47-57. Files of version 2.79 and older have no main window lines; a file of full length
 // has them whatever its version says (a new file is written with version 0).
 bool readWindows(LineCursor& c, ComRec& com, bool fullLength) {
+    const ComRec& d = kDefaults;
     const bool hasMainWindow = com.gVersion > 279 || fullLength;
     if (hasMainWindow &&
-        !(c.integer(com.mainLeft) && c.integer(com.mainTop) && c.integer(com.mainWidth) && c.integer(com.mainHeight)))
+        !(c.integer(com.mainLeft, kPosition, d.mainLeft) && c.integer(com.mainTop, kPosition, d.mainTop) &&
+          c.integer(com.mainWidth, kSize, d.mainWidth) && c.integer(com.mainHeight, kSize, d.mainHeight)))
         return false;
-    if (!(c.integer(com.markWd) && c.integer(com.seirekiWd) && c.integer(com.jpToday) && c.integer(com.PrintFormLeft) &&
-          c.integer(com.PrintFormTop) && c.integer(com.PrintFormWidth) && c.integer(com.PrintFormHeight)))
+    if (!(c.integer(com.markWd, kWidth, d.markWd) && c.integer(com.seirekiWd, kWidth, d.seirekiWd) &&
+          c.integer(com.jpToday, kDay, d.jpToday) && c.integer(com.PrintFormLeft, kPosition, d.PrintFormLeft) &&
+          c.integer(com.PrintFormTop, kPosition, d.PrintFormTop) &&
+          c.integer(com.PrintFormWidth, kSize, d.PrintFormWidth) &&
+          c.integer(com.PrintFormHeight, kSize, d.PrintFormHeight)))
         return false;
     if (com.PrintFormWidth < 100) {
         com.PrintFormLeft = 50;
@@ -186,8 +230,8 @@ void upgradeOldSettings(ComRec& com) {
 }
 
 bool readNote(LineCursor& c, NoteRecord& note) {
-    if (!(c.integer(note.useNameFlg) && c.integer(note.dmyNote1) && c.integer(note.dmyNote2) &&
-          c.integer(note.dmyNote3)))
+    if (!(c.integer(note.useNameFlg, kFlag, NoteRecord{}.useNameFlg) && c.integer(note.dmyNote1) &&
+          c.integer(note.dmyNote2) && c.integer(note.dmyNote3)))
         return false;
     for (QString* field :
          {&note.TitleName, &note.NoTxt, &note.ymdTxt, &note.kamokuTxt, &note.tekiyouTxt, &note.inkinTxt,
@@ -251,10 +295,11 @@ ComRec DefaultComRec(const QString& dataRootDir, const QFont& windowFont) {
 }
 
 NoteTable DefaultNoteTable(const QString& dataRootDir) {
+    const QString codeDir = QDir(dataRootDir).filePath(QStringLiteral("CashCode"));
     NoteTable notes;
     for (NoteRecord& note : notes) {
-        note.useKamoku = underRoot(dataRootDir, QStringLiteral("CashCode/Kamoku.kmd"));
-        note.useTekiyou = underRoot(dataRootDir, QStringLiteral("CashCode/Tekiyou.tkd"));
+        note.useKamoku = QDir::toNativeSeparators(QDir(codeDir).filePath(QStringLiteral("Kamoku.kmd")));
+        note.useTekiyou = QDir::toNativeSeparators(QDir(codeDir).filePath(QStringLiteral("Tekiyou.tkd")));
     }
     notes[0].TitleName = QStringLiteral("現金出納帳");
     notes[1].TitleName = QStringLiteral("緑区子供会会計出納帳");

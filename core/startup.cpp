@@ -101,8 +101,7 @@ bool FormCreate(MainState& s, const QString& argument, const QFont& windowFont) 
     QDir().mkpath(s.dataRootDir);
     s.gSetup = QFileInfo::exists(pathIn(s.systemDir, firstrun::kMarker));
     if (!s.gSetup && !QFileInfo::exists(pathIn(s.dataRootDir, kCashBox))) {
-        s.prompter.information(QDir::toNativeSeparators(s.dataRootDir) + QDir::separator() + kCashBox +
-                               startmsg::kNoCashBox);
+        s.prompter.information(QDir::toNativeSeparators(pathIn(s.dataRootDir, kCashBox)) + startmsg::kNoCashBox);
         s.instError = true;
         return false;
     }

@@ -17,7 +17,7 @@ constexpr int kFlagVersion = 221;
 
 QString defaultListPath(const MainState& s, ListKind kind) {
     const QString name = kind == ListKind::Kamoku ? QStringLiteral("Kamoku.kmd") : QStringLiteral("Tekiyou.tkd");
-    return QDir::toNativeSeparators(QDir(s.dataRootDir).filePath(QStringLiteral("CashCode/") + name));
+    return QDir::toNativeSeparators(QDir(QDir(s.dataRootDir).filePath(QStringLiteral("CashCode"))).filePath(name));
 }
 
 NoteRecord& currentNote(MainState& s) {

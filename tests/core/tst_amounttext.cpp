@@ -22,6 +22,8 @@ private slots:
         QTest::newRow("minus alone") << "-" << true << 0 << false << "-" << false;
         QTest::newRow("zero hidden") << "0" << true << 0 << false << "" << false;
         QTest::newRow("zero shown") << "0" << true << 0 << true << "0" << false;
+        QTest::newRow("double zero hidden") << "00" << true << 0 << false << "" << false;
+        QTest::newRow("negative zero hidden") << "-0" << true << 0 << false << "" << false;
         QTest::newRow("thousands") << "12000" << true << 0 << false << "12,000" << false;
         QTest::newRow("millions") << "1234567" << true << 0 << false << "1,234,567" << false;
         QTest::newRow("below a thousand") << "999" << true << 0 << false << "999" << false;
@@ -78,6 +80,15 @@ private slots:
         QTest::newRow("largest") << "2,147,483,647" << std::numeric_limits<int>::max() << true;
         QTest::newRow("smallest") << "-2,147,483,648" << std::numeric_limits<int>::min() << true;
         QTest::newRow("out of range is zero") << "2,147,483,648" << 0 << false;
+        QTest::newRow("blank after") << "500 " << 500 << true;
+        QTest::newRow("minus being typed") << "-" << 0 << true;
+        QTest::newRow("decimals") << "120.5" << 0 << false;
+        QTest::newRow("exponent") << "1e3" << 0 << false;
+        QTest::newRow("23 digits") << "12345678901234567890123" << 0 << false;
+        QTest::newRow("NUL inside") << (QStringLiteral("30") + QChar(0) + QStringLiteral("0")) << 0 << false;
+        QTest::newRow("letters after digits") << "1abc" << 0 << false;
+        QTest::newRow("blank inside") << "1 000" << 0 << false;
+        QTest::newRow("plus alone") << "+" << 0 << false;
     }
     void amountOf() {
         QFETCH(QString, cell);

@@ -32,6 +32,10 @@ const QString kSiblingText =
 const QString kAmountText = QStringLiteral("ファイル読込時にエラーが発生しました。金額を再確認して下さい。\r"
                                            "または、マシンを再起動してみて下さい。\r\r") +
                             kRestart + QStringLiteral("\r\r") + kToday;
+// The amount message with the cells the load could not read.
+QString unreadableText(const QString& cell) {
+    return kAmountText + QStringLiteral("\r\r読めない値（ファイルのまま残してあります）：\r") + cell;
+}
 const QString kSaveQuestion = QStringLiteral("内容が変更されています。保存しますか？");
 const QString kOverwriteQuestion = QStringLiteral("元の内容に上書きされます。よろしいですか？");
 
@@ -209,8 +213,8 @@ private slots:
     // Blank lines that an editor left after the total line are no rows: the total line stays the trailer.
     void blankLinesAfterTheTrailerAreDropped() {
         Book b;
-        const QString file = b.put(QStringLiteral("blank.csv"),
-                                   bytesOf({kTitleLine, kRow1, kRow2, kTrailer, QString(), QString()}));
+        const QString file =
+            b.put(QStringLiteral("blank.csv"), bytesOf({kTitleLine, kRow1, kRow2, kTrailer, QString(), QString()}));
         QVERIFY(b.openAtStart(file));
         QCOMPARE(b.s.maxl, 3);
         QCOMPARE(b.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
@@ -352,18 +356,109 @@ private slots:
         QVERIFY(!QFile::exists(b.path(QStringLiteral("bad.old"))));
     }
 
-    void unreadableAmountLoadsTheRest() {
+    // An amount is read exactly or reported: it keeps the file's text, and the book is not saved
+    // until it reads as a number.
+    void unreadableAmountIsKeptAndNotSaved_data() {
+        QTest::addColumn<QString>("field"); // the expense of row 2 as the file has it
+        QTest::addColumn<QString>("shown"); // as the messages show it
+        QTest::newRow("not a number") << "12a"
+                                      << "12a";
+        QTest::newRow("decimals") << "120.5"
+                                  << "120.5";
+        QTest::newRow("exponent") << "1e3"
+                                  << "1e3";
+        QTest::newRow("23 digits") << "12345678901234567890123"
+                                   << "12345678901234567890…";
+        QTest::newRow("NUL inside") << QStringLiteral("30") + QChar(0) + QStringLiteral("0")
+                                    << QStringLiteral("30\uFFFD0");
+        QTest::newRow("beyond 32 bits") << "2147483648"
+                                        << "2147483648";
+        QTest::newRow("letters in a quoted field") << "\"1,abc\""
+                                                   << "1,abc";
+    }
+    void unreadableAmountIsKeptAndNotSaved() {
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
         Book b;
         const QString file =
             b.put(QStringLiteral("amount.csv"),
-                  bytesOf({kTitleLine, kRow1, "2,06.05.01,食費,スーパー,,12a,8800, ,20240501,", kTrailer}));
+                  bytesOf({kTitleLine, kRow1, "2,06.05.01,食費,スーパー,," + field + ",8800, ,20240501,", kTrailer}));
+        const QByteArray before = fileBytes(file);
         QVERIFY(b.openByDialog(file));
-        QCOMPARE(b.prompter.texts(), QStringList{kAmountText});
-        QCOMPARE(b.s.sheet.at(2, Col::Outkin), QString());
-        QCOMPARE(b.s.sheet.at(2, Col::Zan), QString()); // recalculated: the row has no amount left
+        const QString cell = QStringLiteral("2行目の支出金額「") + shown + u'」';
+        QCOMPARE(b.prompter.texts(), QStringList{unreadableText(cell)});
+        QCOMPARE(b.s.sheet.at(2, Col::Outkin), SplitCsvLine(field + u',').at(0));
+        QCOMPARE(b.s.totals.at(0, Col::Zan), QStringLiteral("10,000")); // counted as nothing
         QCOMPARE(b.s.com.PathName, file);
         // A book with a broken amount must not become its own day backup.
         QVERIFY(!QFile::exists(b.path(QStringLiteral("amount.old"))));
+
+        b.s.sheetModified = true;
+        FileSave1Execute(b.s, Sender::MainWindow);
+        QCOMPARE(b.prompter.texts().mid(1),
+                 QStringList{QStringLiteral("保存できません。") + cell +
+                             QStringLiteral("は金額として読めません。\r正しい金額に直してから保存して下さい。")});
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY(b.s.SaveError);
+        QVERIFY(b.s.sheetModified);
+    }
+
+    // Dates are kept as the file has them: a date the loader cannot read is reported, never
+    // erased or guessed, and one in the era form of a Western book keeps its Western digits.
+    void datesAreKeptOrReported_data() {
+        QTest::addColumn<QString>("row2"); // its date and column 8
+        QTest::addColumn<QString>("date"); // cell 1 after loading
+        QTest::addColumn<QString>("sign"); // cell 8 after loading
+        QTest::addColumn<QString>("cell"); // the cell reported, empty for none
+        QTest::newRow("era form in a Western book") << "06.05.01|20240501"
+                                                    << "2024.05.01"
+                                                    << "20240501"
+                                                    << "";
+        QTest::newRow("no such day") << "2024.02.30|20240230"
+                                     << "2024.02.30"
+                                     << "20240230"
+                                     << "2行目の年月日「2024.02.30」";
+        QTest::newRow("column 8 of another day") << "2024.05.01|20230501"
+                                                 << "2024.05.01"
+                                                 << "20230501"
+                                                 << "2行目の年月日「2024.05.01」";
+        QTest::newRow("column 8 not a date") << "2024.05.01|2024050x"
+                                             << "2024.05.01"
+                                             << "2024050x"
+                                             << "2行目の西暦符号「2024050x」";
+    }
+    void datesAreKeptOrReported() {
+        QFETCH(QString, row2);
+        QFETCH(QString, date);
+        QFETCH(QString, sign);
+        QFETCH(QString, cell);
+        Book b;
+        const QStringList cells = row2.split(u'|');
+        const QString line = "2," + cells.at(0) + ",食費,スーパー,,1200,8800, ," + cells.at(1) + ',';
+        QVERIFY(b.openAtStart(
+            b.put(QStringLiteral("dates.csv"),
+                  bytesOf({kTitleLine, "1,2024.04.01,,前年度繰越,,,10000,NKR,20240401,", line, kTrailer}))));
+        QCOMPARE(b.prompter.texts(), cell.isEmpty() ? QStringList{} : QStringList{unreadableText(cell)});
+        QCOMPARE(b.s.sheet.at(2, Col::Ymd), date);
+        QCOMPARE(b.s.sheet.at(2, Col::Seireki), sign);
+    }
+
+    // A zero amount is no amount: an opening row whose income reads 0 still carries the balance.
+    void zeroAmountIsNoAmount_data() {
+        QTest::addColumn<QString>("income");
+        QTest::newRow("two zeros") << "00";
+        QTest::newRow("negative zero") << "-0";
+    }
+    void zeroAmountIsNoAmount() {
+        QFETCH(QString, income);
+        Book b;
+        QVERIFY(b.openAtStart(b.put(QStringLiteral("zero.csv"),
+                                    bytesOf({kTitleLine, "1,06.04.01,,前年度繰越," + income + ",,10000,NKR,20240401,",
+                                             "2,06.05.01,食費,スーパー,,300,, ,20240501,"}))));
+        QVERIFY(b.prompter.texts().isEmpty());
+        QCOMPARE(b.s.sheet.at(1, Col::Inkin), QString());
+        QCOMPARE(b.s.sheet.at(2, Col::Zan), QStringLiteral("9,700"));
+        QCOMPARE(b.s.totals.at(0, Col::Zan), QStringLiteral("9,700"));
     }
 
     void missingBookAtStartGivesANewSheet_data() {
@@ -496,6 +591,52 @@ private slots:
         QCOMPARE(b.s.sortData, sorted);
         QCOMPARE(b.s.useGoukei, goukei);
         QCOMPARE(b.s.oldVersion, version);
+    }
+
+    // A line added below the grand total line (in a spreadsheet) keeps its amounts and counts in
+    // the one grand total, which goes to the end with the trailer it carries.
+    void rowBelowTheTotalLineCounts_data() {
+        QTest::addColumn<QStringList>("lines");
+        const QString added = QStringLiteral("3,06.05.10,会費,5月分,500,,, ,20240510,");
+        QTest::newRow("entry below the total") << QStringList{kTitleLine, kRow1, kRow2, kTrailer, added};
+        QTest::newRow("and a second total line")
+            << QStringList{kTitleLine, kRow1, "2,,,***** 合   計 *****,,7,7,NGK,,", kRow2, kTrailer, added};
+    }
+    void rowBelowTheTotalLineCounts() {
+        QFETCH(QStringList, lines);
+        Book b;
+        QVERIFY(b.openAtStart(b.put(QStringLiteral("below.csv"), bytesOf(lines))));
+        QVERIFY(b.prompter.texts().isEmpty());
+        QCOMPARE(b.s.maxl, 4);
+        QCOMPARE(b.s.sheet.rowCount(), 5);
+        QCOMPARE(b.s.sheet.at(3, Col::Tekiyou), QStringLiteral("5月分"));
+        QCOMPARE(b.s.sheet.at(3, Col::Inkin), QStringLiteral("500"));
+        QCOMPARE(b.s.sheet.at(3, Col::Zan), QStringLiteral("9,300"));
+        QCOMPARE(b.s.sheet.row(4),
+                 (Sheet::Row{"4", "", "", "***** 合   計 *****", "500", "1,200", "9,300", "NGK", ""}));
+        QCOMPARE(b.s.oldVersion, QStringLiteral("3.33"));
+        QVERIFY(b.s.sheetModified); // the lines of the file are no longer those of the sheet
+    }
+
+    // Loading recalculates whatever row the cursor stood on in the book open before.
+    void loadRecalculatesWhereverTheCursorStands_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("lno"); // the new book's last row
+        QTest::newRow("wrong totals in the file")
+            << QStringList{kTitleLine, kRow1, kRow2, "3.33,96,現金出納帳,***** 合   計 *****,,7,7,NGK,,"} << 3;
+        QTest::newRow("no total row") << QStringList{kTitleLine, kRow1, kRow2} << 2;
+    }
+    void loadRecalculatesWhereverTheCursorStands() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, lno);
+        Book b;
+        b.s.lno = lno;
+        QVERIFY(b.openAtStart(b.put(QStringLiteral("cursor.csv"), bytesOf(lines))));
+        QCOMPARE(b.s.maxl, 3);
+        QCOMPARE(b.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
+        QCOMPARE(b.s.sheet.at(3, Col::Outkin), QStringLiteral("1,200"));
+        QCOMPARE(b.s.totals.at(0, Col::Outkin), QStringLiteral("1,200"));
+        QCOMPARE(b.s.totals.at(0, Col::Zan), QStringLiteral("8,800"));
     }
 
     // An entry on the last line is not a trailer: its cells stay.
@@ -641,6 +782,40 @@ private slots:
         QVERIFY(!QFile::exists(QDir(usb).filePath(QStringLiteral("book.old"))));
     }
 
+    // A book opened from removable media is saved where it is, and its automatic backup is named
+    // after it; the book on the fixed drive is not touched and stays the one reopened at start.
+    void bookOnRemovableDriveIsSavedInPlace() {
+        Book b;
+        const QString usb = QDir(b.tmp.path()).filePath(QStringLiteral("usb"));
+        QDir().mkpath(usb);
+        b.platform.removable = {usb};
+        const QString mine = b.put(QStringLiteral("mine.csv"), bytesOf({kTitleLine, kRow1, kTrailer}));
+        b.s.com.PathName = mine;
+        b.s.tempPathName = mine;
+        const QString file = QDir(usb).filePath(QStringLiteral("club.csv"));
+        writeFile(file, bytesOf({kTitleLine, kRow1, kRow2, kTrailer}));
+        QVERIFY(b.openByDialog(file));
+        b.s.sheet.set(2, Col::Kamoku, QStringLiteral("雑費"));
+        b.s.sheetModified = true;
+        b.s.com.setOption(4, u'1');
+        FileSave1Execute(b.s, Sender::Timer1);
+        QVERIFY(QFile::exists(QDir(b.cashBox).filePath(QStringLiteral("AutoBak/club.cs~"))));
+        QVERIFY(!QFile::exists(QDir(b.cashBox).filePath(QStringLiteral("AutoBak/mine.cs~"))));
+
+        b.prompter.answer(ModalResult::mrOk);
+        FileSave1Execute(b.s, Sender::FileSave1);
+        QVERIFY(!b.s.SaveError);
+        QCOMPARE(codec::readLines(file).lines.at(2), QStringLiteral("2,06.05.01,雑費,スーパー,,1200,8800, ,20240501,"));
+        QCOMPARE(fileBytes(mine), bytesOf({kTitleLine, kRow1, kTrailer}));
+        QCOMPARE(b.s.com.PathName, mine);
+        // A name that could not be written does not become the open book.
+        b.prompter.choosePath(QDir(b.tmp.path()).filePath(QStringLiteral("gone/x.csv")));
+        FileSave1Execute(b.s, Sender::FileSaveAs1);
+        QVERIFY(b.s.SaveError);
+        QCOMPARE(b.s.tempPathName, file);
+    }
+
+    // ---- saving
     // ---- saving
 
     void saveThatWritesNothingKeepsTheChanges_data() {
@@ -776,7 +951,7 @@ private slots:
         FileSave1Execute(b.s, Sender::MainWindow);
         QCOMPARE(b.prompter.texts(),
                  QStringList{
-                     QStringLiteral("「book.csv」を保存できません。3行目の文字「\U0001F370」（U+1F370）は"
+                     QStringLiteral("「book.csv」を保存できません。2行目の文字「\U0001F370」（U+1F370）は"
                                     "ファイルに書けない文字です。\rその文字を別の文字に直してから保存して下さい。")});
         QCOMPARE(b.prompter.shown().at(0).type, MsgType::Error);
         QCOMPARE(fileBytes(file), before);
@@ -853,6 +1028,12 @@ private slots:
         QTest::newRow("folder left alone") << "/d/x.csv/b.csv"
                                            << "/d/x.csv/b.cs~"
                                            << "/d/x.csv/b.old";
+        QTest::newRow("native separators")
+            << QDir::toNativeSeparators("/d/x.csv/b.csv") << QDir::toNativeSeparators("/d/x.csv/b.cs~")
+            << QDir::toNativeSeparators("/d/x.csv/b.old");
+        QTest::newRow("name alone") << "book.csv"
+                                    << "book.cs~"
+                                    << "book.old";
         QTest::newRow("no csv") << "/d/book.txt"
                                 << "/d/book.txt"
                                 << "/d/book.txt";

@@ -1,9 +1,21 @@
 #include "core/codec.h"
+#include "tests/core/smalldisk.h"
 #include "tests/support/testregistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestCodec : public QObject {
     Q_OBJECT
@@ -94,6 +106,43 @@ private slots:
     void failedWriteIsReported() {
         const codec::WriteResult r = codec::writeLines(QStringLiteral("/nonexistent-folder/x.csv"), {"a"});
         QCOMPARE(r.status, codec::Status::WriteFailed);
+    }
+
+    // A disk that runs full in the middle of a save: the write says why and the old file stays
+    // whole, with no temporary file left beside it. The new text is smaller than Qt's write buffer,
+    // so its bytes reach the disk only when the file is closed.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("no room at all") << qint64(0);
+        QTest::newRow("room for part of it") << qint64(4096);
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(qint64, room);
+        SmallDisk disk;
+        SKIP_WITHOUT_SMALL_DISK(disk);
+        const QString path = disk.filePath(QStringLiteral("book.csv"));
+        const QByteArray old(8000, 'o');
+        QVERIFY(codec::writeBytes(path, old).ok());
+        QVERIFY(disk.fill(room));
+        const codec::WriteResult r = codec::writeBytes(path, QByteArray(10000, 'n'));
+        QCOMPARE(r.status, codec::Status::WriteFailed);
+        QCOMPARE(r.errorString, qt_error_string(ENOSPC));
+        QCOMPARE(contentOf(path), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"book.csv", "filler"}));
+    }
+
+    // The disk took the bytes but cannot confirm them (an I/O error on the device).
+    void failedSyncKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.csv");
+        QVERIFY(codec::writeLines(path, {QStringLiteral("old")}).ok());
+        const codec::ScopedSyncCall refuse([](int) { return EIO; });
+        const codec::WriteResult r = codec::writeLines(path, {QStringLiteral("new")});
+        QCOMPARE(r.status, codec::Status::WriteFailed);
+        QCOMPARE(r.errorString, qt_error_string(EIO));
+        QCOMPARE(contentOf(path), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.csv"});
+        QVERIFY(codec::describeWriteError(path, r).endsWith(qt_error_string(EIO)));
     }
 
     void readsBadBytesAsError_data() {

@@ -1,11 +1,15 @@
 #include "core/codec.h"
 #include "core/convert.h"
+#include "tests/core/smalldisk.h"
 #include "tests/support/testregistry.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -20,12 +24,16 @@ class TestConvert : public QObject {
     QTemporaryDir m_dir;
     QString m_in, m_out;
 
-    // Runs the conversion of lines written as in.csv; returns the exit status and the error text.
-    int convert(const QStringList& lines, QString* errText = nullptr) {
+    // Writes lines as in.csv and returns its path.
+    QString source(const QStringList& lines) const {
         const QString path = QDir(m_in).filePath(QStringLiteral("in.csv"));
         if (!codec::writeLines(path, lines).ok())
             qFatal("cannot write the fixture");
-        return run({"--convert-to", "csv", path, "--outdir", m_out}, errText);
+        return path;
+    }
+    // Runs the conversion of lines written as in.csv; returns the exit status and the error text.
+    int convert(const QStringList& lines, QString* errText = nullptr) {
+        return run({"--convert-to", "csv", source(lines), "--outdir", m_out}, errText);
     }
     static int run(const QStringList& args, QString* errText = nullptr) {
         QString text;
@@ -78,16 +86,32 @@ private slots:
         QVERIFY2(out.at(3).endsWith(",現金出納帳,***** 合   計 *****,,1200,8800,NGK,,"), qPrintable(out.at(3)));
     }
 
+    // A row added below the total line keeps its amounts; the total goes to the end and counts it.
+    void rowBelowTheTotalLine() {
+        QCOMPARE(convert({kTitles, "1,06.04.01,,前年度繰越,,,10000,NKR,20240401,",
+                          "3.33,96,現金出納帳,***** 合   計 *****,,,10000,NGK,,",
+                          "2,06.05.02,会費,5月分,500,,, ,20240502,"}),
+                 0);
+        const QStringList out = written();
+        QCOMPARE(out.size(), 4);
+        QCOMPARE(out.at(2), QStringLiteral("2,06.05.02,会費,5月分,500,,10500, ,20240502,"));
+        QVERIFY2(out.at(3).endsWith(",現金出納帳,***** 合   計 *****,500,,10500,NGK,,"), qPrintable(out.at(3)));
+    }
+
     // A book that cannot be taken as it stands stops the conversion before anything is written.
     void refusesBrokenBooks_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("reason");
         QTest::newRow("line of the sibling program")
             << QStringList{kTitles, "1,06.04.01,,前年度繰越,,,10000.00,NKR,20240401,x,"} << "could not be loaded";
+        const QString row1 = QStringLiteral("1,06.04.01,,前年度繰越,,,10000,NKR,20240401,");
         QTest::newRow("amount that is not a number")
-            << QStringList{kTitles, "1,06.04.01,,前年度繰越,,,10000,NKR,20240401,",
-                           "2,06.05.01,食費,x,,12a,,,20240501,"}
-            << "line 3: an amount that is not a number";
+            << QStringList{kTitles, row1, "2,06.05.01,食費,x,,12a,,,20240501,"} << "2行目の支出金額「12a」";
+        QTest::newRow("amount with decimals")
+            << QStringList{kTitles, row1, "2,06.05.01,食費,x,120.5,,,,20240501,"} << "2行目の収入金額「120.5」";
+        QTest::newRow("amount beyond 32 bits")
+            << QStringList{kTitles, row1, "2,06.05.01,食費,x,,2147483648,,,20240501,"}
+            << "2行目の支出金額「2147483648」";
         QTest::newRow("title line only") << QStringList{kTitles} << "could not be loaded";
     }
     void refusesBrokenBooks() {
@@ -97,6 +121,38 @@ private slots:
         QCOMPARE(convert(lines, &err), 1);
         QVERIFY2(err.contains(reason), qPrintable(err));
         QVERIFY(!QFile::exists(QDir(m_out).filePath(QStringLiteral("in.csv"))));
+    }
+
+    // A book that cannot be written whole is not written at all: the older book at the target stays
+    // as it was and the command fails with the system's reason.
+    void failedWriteKeepsTheOlderBook_data() {
+        QTest::addColumn<bool>("fullDisk"); // otherwise the disk refuses to confirm the bytes
+        QTest::newRow("disk full") << true;
+        QTest::newRow("sync refused") << false;
+    }
+    void failedWriteKeepsTheOlderBook() {
+        QFETCH(bool, fullDisk);
+        SmallDisk disk;
+        if (fullDisk)
+            SKIP_WITHOUT_SMALL_DISK(disk);
+        const QString outDir = fullDisk ? disk.path() : m_out;
+        QVERIFY(QDir().mkpath(outDir));
+        const QString target = QDir(outDir).filePath(QStringLiteral("in.csv"));
+        const QByteArray older("older book\r\n");
+        QVERIFY(codec::writeBytes(target, older).ok());
+        const QString path = source({kTitles, "1,06.04.01,,前年度繰越,,,10000,NKR,20240401,"});
+        if (fullDisk)
+            QVERIFY(disk.fill(0));
+        std::optional<codec::ScopedSyncCall> refuse;
+        if (!fullDisk)
+            refuse.emplace([](int) { return EIO; });
+        QString err;
+        QCOMPARE(run({"--convert-to", "csv", path, "--outdir", outDir}, &err), 1);
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), older);
+        QVERIFY2(err.contains(qt_error_string(fullDisk ? ENOSPC : EIO)), qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("cashbook: written")), qPrintable(err));
     }
 
     void refusesBytesOutsideTheCodePage() {

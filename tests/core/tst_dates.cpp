@@ -78,6 +78,9 @@ private slots:
         QTest::newRow("dotted date of the last century") << false << "2024" << newEra << "1999.01.02"
                                                          << "19990102" << enter << "1999.01.02"
                                                          << "1999" << none;
+        QTest::newRow("era dotted date in Western dates") << false << "2020" << newEra << "06.05.01"
+                                                          << "20240501" << enter << "2024.05.01"
+                                                          << "2024" << none;
         QTest::newRow("dotted date without column 8") << false << "2024" << newEra << "2024.05.01"
                                                       << "" << enter << ""
                                                       << "0" << QStringList{kNoDots};

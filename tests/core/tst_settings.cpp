@@ -285,6 +285,20 @@ private slots:
             << false << QStringList{"53=20190430"} << QStringList{"markWd=40", "seirekiWd=90", "jpToday=20190501"};
         QTest::newRow("blanks and sign around a number") << false << QStringList{"8= -7 "} << QStringList{"xMove1=-7"};
         QTest::newRow("emptied number line reads 0") << false << QStringList{"9="} << QStringList{"yMove1=0"};
+        // A number outside its sane range takes its default: nothing computed from it can overflow.
+        QTest::newRow("width far below") << false << QStringList{"1=-2147483648"} << QStringList{"ymdWd=91"};
+        QTest::newRow("width far above") << false << QStringList{"2=2147483647"} << QStringList{"kamokuWd=92"};
+        QTest::newRow("hidden column kept") << false << QStringList{"51=-1"} << QStringList{"markWd=-1"};
+        QTest::newRow("print offset") << false << QStringList{"8=51"} << QStringList{"xMove1=0"};
+        QTest::newRow("font size and colour")
+            << false << QStringList{"30=0", "32=-1"} << QStringList{"FoSize=10", "FoColor=0"};
+        QTest::newRow("backup interval") << false << QStringList{"33=2147483647"} << QStringList{"bakTime=20"};
+        QTest::newRow("start guide far above") << false << QStringList{"36=2147483647"} << QStringList{"hintTime=15"};
+        QTest::newRow("era base far above") << false << QStringList{"38=2147483647"} << QStringList{"jpSeireki=2018"};
+        QTest::newRow("era base far below") << false << QStringList{"38=-2147483647"} << QStringList{"jpSeireki=2018"};
+        QTest::newRow("window size") << false << QStringList{"49=2147483647"} << QStringList{"main=12,22,0,600"};
+        QTest::newRow("new era day far above")
+            << false << QStringList{"53=2147483647"} << QStringList{"jpToday=20190501"};
         QTest::newRow("version 2.38") << true << QStringList{"12=238", "37=平成", "38=1990"}
                                       << QStringList{"ComList=10100000000000200020000000000", "jpNengou=令和",
                                                      "jpSeireki=2018", "main=0,0,0,0"};
@@ -319,7 +333,7 @@ private slots:
         QVERIFY(codec::writeLines(CashComPath(m_root), currentCashCom().mid(0, 12)).ok());
         QVERIFY(ReadCashCom(com, m_root, windowFont(), m_prompter));
         compareFields(com, {"dmyCur= 0.00000000000000E+0000", "ComList=", "FoName=Window Sans", "hintTime=15",
-                            "ShowList=00000000000000000000000000000", "jpNengou=", "jpSeireki=0"});
+                            "ShowList=00000000000000000000000000000", "jpNengou=", "jpSeireki=2018"});
         QCOMPARE(CashComLines(com).at(13), QStringLiteral("00000000000000000000000000000"));
     }
 

@@ -330,6 +330,31 @@ private slots:
         QVERIFY(!QFile::exists(root + "/CashBox/oribel3"));
     }
 
+    // Paths are split by their parts, whatever separator they are written with.
+    void sameOrInsideFolder_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("the folder itself") << "/d/oribel3"
+                                           << "/d/oribel3" << true;
+        QTest::newRow("deep inside") << "/d/oribel3/CashBox/a.csv"
+                                     << "/d/oribel3" << true;
+        QTest::newRow("folder with a final separator") << "/d/oribel3/a.csv"
+                                                       << "/d/oribel3/" << true;
+        QTest::newRow("sibling of the same start") << "/d/oribel3x/a.csv"
+                                                   << "/d/oribel3" << false;
+        QTest::newRow("above") << "/d"
+                               << "/d/oribel3" << false;
+        QTest::newRow("native separators")
+            << QDir::toNativeSeparators("/d/oribel3/CashBox") << QDir::toNativeSeparators("/d/oribel3") << true;
+    }
+    void sameOrInsideFolder() {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(bool, inside);
+        QCOMPARE(isSameOrInsideFolder(path, folder), inside);
+    }
+
     void deleteFolderTree() {
         QTemporaryDir dir;
         const QString drive = dir.filePath("usb/oribel3");

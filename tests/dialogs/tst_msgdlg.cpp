@@ -58,6 +58,10 @@ private slots:
         QTest::newRow("other marks may start a line")
             << QStringLiteral("abcd！ef") << 30 << QStringLiteral("abcd\r！ef\r");
         QTest::newRow("after a CR too") << QStringLiteral("ab\r。cdefg") << 30 << QStringLiteral("a\rb。cde\rfg\r");
+        QTest::newRow("character code kept whole")
+            << QStringLiteral("あいう（U+1F）") << 60 << QStringLiteral("あいう（\rU+1F）\r");
+        QTest::newRow("character of two units kept whole")
+            << QStringLiteral("ab\U0001F370cd") << 20 << QStringLiteral("ab\U0001F370\rcd\r");
     }
     void breaksLines() {
         QFETCH(QString, text);
