@@ -11,6 +11,9 @@
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
+#include "lists/columntitles.h"
+#include "lists/listeditor.h"
+#include "lists/notes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -339,6 +342,11 @@ void TForm1::registerHandlers() {
                                                                                   : EnterDirection::Right);
     });
     registerEntryHandlers();
+    // The Settings menu's list editors, note registry and column titles.
+    setHandler(QStringLiteral("MakeKamokuClick"), [&s](const QString&) { MakeKamokuClick(s); });
+    setHandler(QStringLiteral("MakeTekiyouClick"), [&s](const QString&) { MakeTekiyouClick(s); });
+    setHandler(QStringLiteral("SetTitleClick"), [&s](const QString&) { SetTitleClick(s); });
+    setHandler(QStringLiteral("SetKoumokuClick"), [&s](const QString&) { SetKoumokuClick(s); });
 }
 
 void TForm1::registerEntryHandlers() {

@@ -184,4 +184,6 @@ struct MainState {
     QString KamokuItem;  // the pickers' result
     PickerList kamokuPicker;
     PickerList tekiyouPicker;
+    ListPlace kamokuEditor; // the list editors' remembered rows
+    ListPlace tekiyouEditor;
 };

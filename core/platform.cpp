@@ -1,5 +1,6 @@
 #include "core/platform.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -15,13 +16,17 @@
 #include <cstdio>
 
 bool Platform::isRemovablePath(const QString& path) const {
+    return !removableRootOf(path).isEmpty();
+}
+
+QString Platform::removableRootOf(const QString& path) const {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     for (const QString& root : removableRoots()) {
         const QString r = QDir::cleanPath(root);
         if (clean == r || clean.startsWith(r + QLatin1Char('/')))
-            return true;
+            return root;
     }
-    return false;
+    return {};
 }
 
 QString Platform::dataRootDir() const {
@@ -100,4 +105,12 @@ void SystemPlatform::beep() {
 
 bool SystemPlatform::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString SystemPlatform::clipboardText() const {
+    return QGuiApplication::clipboard()->text();
+}
+
+void SystemPlatform::setClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
 }

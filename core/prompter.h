@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/pickerlist.h"
+
 #include <QString>
+
+#include <array>
+#include <optional>
 
 // Every question and message the program puts to the user goes through a Prompter, so commands
 // run the same with real dialogs and with a scripted test double.
@@ -82,6 +87,13 @@ public:
     virtual int showKamokuPicker(MainState&) { return ModalResult::mrCancel; }
     virtual int showTekiyouPicker(MainState&) { return ModalResult::mrCancel; }
     virtual int showDatePicker(MainState&) { return ModalResult::mrCancel; }
+
+    // The windows of the Settings menu, each created for one use. The list editor works on the
+    // state's list files until it is closed. The note registry edits s.NoteRec and returns mrOk or
+    // mrCancel. The column titles dialog returns the seven titles as edited, nothing on a cancel.
+    virtual void showListEditor(MainState&, listfiles::ListKind) {}
+    virtual int showTitleDlg(MainState&) { return ModalResult::mrCancel; }
+    virtual std::optional<std::array<QString, 7>> showKoumokuDlg(const std::array<QString, 7>&) { return {}; }
 
     // Shorthand for the most common call: an information message with OK.
     int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }

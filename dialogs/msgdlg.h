@@ -66,6 +66,8 @@ public:
     void setFont(const QFont& font);
     // The dialog of the message being shown, or of the last one (tests look at it).
     TOKCancelDlg* dialog() const { return m_dialog; }
+    // The window the program's dialogs belong to and take their font from.
+    QWidget* parentWidget() const { return m_parent; }
 
 private:
     Platform& m_platform;

@@ -18,6 +18,9 @@ public:
     int showKamokuPicker(MainState& s) override;
     int showTekiyouPicker(MainState& s) override;
     int showDatePicker(MainState& s) override;
+    void showListEditor(MainState& s, listfiles::ListKind kind) override;
+    int showTitleDlg(MainState& s) override;
+    std::optional<std::array<QString, 7>> showKoumokuDlg(const std::array<QString, 7>& titles) override;
 
 private:
     QPointer<TListPickerForm> m_kamoku;
