@@ -57,6 +57,7 @@ constexpr int kTrimFrom = 20;
 } // namespace
 
 ListEditor::ListEditor(MainState& s, ListKind kind) : m_state(s), m_twin(twinOf(kind)) {
+    m_openedName = listName();
     m_grid.setRowCount(1);
     for (int c = 0; c < kColumns; ++c)
         m_grid.set(0, c, m_twin.titles[std::size_t(c)]);

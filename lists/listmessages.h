@@ -36,8 +36,10 @@ inline QString badShowFlag(int row) {
 
 // The note registry.
 inline const QString titleDlgCaption = QStringLiteral("ノート名の設定");
-inline const QString kamokuFileMissing = QStringLiteral("登録された科目ファイルはありません。詳しくはヘルプをご覧下さい。");
-inline const QString tekiyouFileMissing = QStringLiteral("登録された摘要ファイルはありません。詳しくはヘルプをご覧下さい。");
+inline const QString kamokuFileMissing =
+    QStringLiteral("登録された科目ファイルはありません。詳しくはヘルプをご覧下さい。");
+inline const QString tekiyouFileMissing =
+    QStringLiteral("登録された摘要ファイルはありません。詳しくはヘルプをご覧下さい。");
 inline QString kamokuOnRemovable(const QString& drive) {
     return QStringLiteral("科目ファイル名にリムーバブルディスク(") + drive + QStringLiteral(")は許可されません。");
 }
