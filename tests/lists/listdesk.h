@@ -11,11 +11,28 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+// The Settings menu's dialogs answered by the test: the note registry runs `titleDlg` on the
+// state, the column titles dialog returns `koumoku`.
+class DialogScript : public ScriptedPrompter {
+public:
+    std::function<int(MainState&)> titleDlg;
+    std::optional<std::array<QString, 7>> koumoku;
+    std::array<QString, 7> koumokuShown;
+
+    int showTitleDlg(MainState& s) override { return titleDlg ? titleDlg(s) : ModalResult::mrCancel; }
+    std::optional<std::array<QString, 7>> showKoumokuDlg(const std::array<QString, 7>& titles) override {
+        koumokuShown = titles;
+        return koumoku;
+    }
+};
+
 // A state on an empty data root with a CashCode folder and one note, 現金出納帳, whose lists are
 // the settings' Kamoku.kmd and Tekiyou.tkd.
 struct ListDesk {
     QTemporaryDir dir;
-    ScriptedPrompter prompter;
+    DialogScript prompter;
     FakePlatform platform;
     FixedClock clock{QDateTime(QDate(2026, 5, 3), QTime(10, 0))};
     MainState s{prompter, platform, clock};
