@@ -8,6 +8,7 @@
 #include "tests/support/scriptedprompter.h"
 
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +73,13 @@ inline void setRows(ListEditor& e, const QStringList& rows) {
         const QStringList cells = rows.at(r - 1).split(u'|');
         e.grid().row(r) = Sheet::Row{listfiles::rowNumberText(r), cells.value(0), cells.value(1)};
     }
+}
+
+// Japanese text as the input method hands it over: one committed composition.
+inline void commitText(QWidget* widget, const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(widget, &commit);
 }
 
 inline QStringList fiveKamoku() {
