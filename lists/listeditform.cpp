@@ -36,6 +36,8 @@ FormNames namesOf(ListKind kind) {
 }
 
 constexpr int kDesignHeight = 480;
+// Room the window manager takes in the title bar besides the caption.
+constexpr int kTitleBarButtons = 110;
 
 } // namespace
 
@@ -80,7 +82,9 @@ TListEditForm::TListEditForm(MainState& s, ListKind kind, QWidget* parent)
     push();
     const int gridWidth = ExtGrid1->verticalHeader()->width() + ExtGrid1->horizontalHeader()->length() +
                           ExtGrid1->verticalScrollBar()->sizeHint().width() + 2 * ExtGrid1->frameWidth();
-    resize(std::max(gridWidth, ToolBar1->sizeHint().width()), kDesignHeight);
+    // Wide enough for the grid, the tool bar and the caption with the file's name.
+    const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    resize(std::max({gridWidth, ToolBar1->sizeHint().width(), captionWidth}), kDesignHeight);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TListEditForm::redrawEnabling);
 }
 
@@ -199,6 +203,10 @@ void TListEditForm::buildToolBar() {
             ExtGrid1->setFocus();
         });
     }
+    // One character a button: square buttons keep the tool bar about as narrow as the kamoku grid.
+    const int side = fontMetrics().height() + 8;
+    for (QToolButton* button : ToolBar1->findChildren<QToolButton*>())
+        button->setFixedWidth(side);
 }
 
 void TListEditForm::buildGrid() {
@@ -336,8 +344,11 @@ void TListEditForm::selectRows(int from, int to) {
     redrawEnabling();
 }
 
+// A right press only opens the pop-up menu, for the cells selected as they are.
 void TListEditForm::onMousePressed(QMouseEvent* event, int row, int col) {
-    if (event->button() == Qt::LeftButton && col == 0 && row >= 1 && row <= m_editor.rows()) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (col == 0 && row >= 1 && row <= m_editor.rows()) {
         m_dragFrom = row;
         selectRows(row, row);
     } else if (col >= 1 && !m_justSelected) {

@@ -23,7 +23,7 @@ constexpr int kHelpTopic = 10064;
 
 } // namespace
 
-TTitleDlg::TTitleDlg(MainState& s, QWidget* parent) : QDialog(parent), m_registry(s) {
+TTitleDlg::TTitleDlg(MainState& s, QWidget* parent) : QDialog(parent), m_state(s), m_registry(s) {
     setObjectName(QStringLiteral("TitleDlg"));
     setWindowTitle(listmsg::titleDlgCaption);
     setModal(true);
@@ -103,10 +103,11 @@ QWidget* TTitleDlg::buildGroups() {
         const char* button;
         const char16_t* hint;
     } lists[] = {{u"科目", "KamokuButton", u"科目ファイルを選ぶ"}, {u"摘要", "TekiyouButton", u"摘要ファイルを選ぶ"}};
+    const int pathWidth = std::max(editWidth, std::min(longestListPath() + 16, 3 * editWidth));
     for (int i = 0; i < 2; ++i) {
         const int index = NoteRegistry::kKamokuEdit + i;
         QLineEdit* edit = Edits[std::size_t(index)] = new QLineEdit(files);
-        edit->setMinimumWidth(editWidth);
+        edit->setMinimumWidth(pathWidth);
         auto* button = new QToolButton(files);
         button->setObjectName(QString::fromLatin1(lists[i].button));
         button->setText(QStringLiteral("..."));
@@ -156,6 +157,16 @@ QWidget* TTitleDlg::buildButtons() {
     for (QPushButton* button : {ok, cancel, help})
         row->addWidget(button);
     return panel;
+}
+
+// The widest list file any note names, so that the file boxes show whole paths.
+int TTitleDlg::longestListPath() const {
+    int widest = 0;
+    for (const NoteRecord& note : m_state.NoteRec) {
+        for (const QString& path : {note.useKamoku, note.useTekiyou})
+            widest = std::max(widest, fontMetrics().horizontalAdvance(path));
+    }
+    return widest;
 }
 
 void TTitleDlg::showEdits() {

@@ -35,8 +35,10 @@ private:
     QWidget* buildGroups();
     QWidget* buildButtons();
     void showEdits();
+    int longestListPath() const;
     void OKBtnClick();
 
+    MainState& m_state;
     NoteRegistry m_registry;
     SheetTableModel* m_model = nullptr;
 };

@@ -128,6 +128,11 @@ private slots:
         QVERIFY(d.form->findChild<QAction*>("Cut1")->isEnabled());
         d.pressNumber(5); // the last row too
         QCOMPARE(d.grid()->Selection(), QRect(QPoint(1, 5), QPoint(2, 5)));
+        // A right press keeps the rows for the pop-up menu's cut and copy.
+        const QPoint cell = d.grid()->CellRect(3, 1).center() - d.grid()->viewport()->pos();
+        QTest::mousePress(d.grid()->viewport(), Qt::RightButton, {}, cell);
+        QCOMPARE(d.grid()->Selection(), QRect(QPoint(1, 5), QPoint(2, 5)));
+        QVERIFY(d.form->findChild<QAction*>("Cut1")->isEnabled());
     }
 
     void inputMethodPerColumn_data() {
