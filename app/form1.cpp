@@ -14,6 +14,7 @@
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
+#include "lists/listcommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -317,6 +318,7 @@ void TForm1::registerCommands() {
     addFileCommands(m_commands);
     addEditingCommands(m_commands);
     m_commands.add(QStringLiteral("FileExit1Execute"), [this](MainState&, CommandCall&) { close(); });
+    addListCommands(m_commands);
 }
 
 void TForm1::runCommand(const QString& handler, const QString& itemName) {

@@ -193,4 +193,6 @@ struct MainState {
     QString KamokuItem;  // the pickers' result
     PickerList kamokuPicker;
     PickerList tekiyouPicker;
+    ListPlace kamokuEditor; // the list editors' remembered rows
+    ListPlace tekiyouEditor;
 };

@@ -2,6 +2,7 @@
 
 #include "core/folders.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,12 +18,16 @@
 #include <cstdio>
 
 bool Platform::isRemovablePath(const QString& path) const {
+    return !removableRootOf(path).isEmpty();
+}
+
+QString Platform::removableRootOf(const QString& path) const {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     for (const QString& root : removableRoots()) {
         if (isSameOrInsideFolder(absolute, root))
-            return true;
+            return root;
     }
-    return false;
+    return {};
 }
 
 QString Platform::dataRootDir() const {
@@ -104,4 +109,12 @@ void SystemPlatform::beep() {
 
 bool SystemPlatform::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString SystemPlatform::clipboardText() const {
+    return QGuiApplication::clipboard()->text();
+}
+
+void SystemPlatform::setClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
 }

@@ -16,6 +16,8 @@ public:
     virtual QStringList removableRoots() const = 0;
     // True when the path lies on a removable volume.
     virtual bool isRemovablePath(const QString& path) const;
+    // The root of the removable volume holding the path (it stands for the drive), or empty.
+    QString removableRootOf(const QString& path) const;
     virtual int screenPixelsPerInch() const = 0;
     // Name of the running system, as the About box and the version helpers show it.
     virtual QString osName() const = 0;
@@ -25,6 +27,9 @@ public:
     virtual void beep() = 0;
     // Opens a document with the program registered for it; false when nothing could open it.
     virtual bool openDocument(const QString& path) = 0;
+    // The system clipboard's text.
+    virtual QString clipboardText() const = 0;
+    virtual void setClipboardText(const QString& text) = 0;
 
     // The data root: $CASHBOOK_DATA_DIR when set, else the documents folder + "oribel3".
     QString dataRootDir() const;
@@ -41,6 +46,8 @@ public:
     QString osVersion() const override;
     void beep() override;
     bool openDocument(const QString& path) override;
+    QString clipboardText() const override;
+    void setClipboardText(const QString& text) override;
 
     // The program folder can be pinned (the command-line argument, an install layout).
     void setProgramDir(const QString& dir) { m_programDir = dir; }

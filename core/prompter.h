@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/pickerlist.h"
+
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 // Every question and message the program puts to the user goes through a Prompter, so commands
 // run the same with real dialogs and with a scripted test double.
@@ -126,6 +130,22 @@ public:
         return modal([&] { return execDatePicker(s); });
     }
 
+    // The windows of the Settings menu, each created for one use. The list editor works on the
+    // state's list files until it is closed. The note registry edits s.NoteRec and returns mrOk or
+    // mrCancel. The column titles dialog returns the seven titles as edited, nothing on a cancel.
+    void showListEditor(MainState& s, listfiles::ListKind kind) {
+        modal([&] {
+            execListEditor(s, kind);
+            return 0;
+        });
+    }
+    int showTitleDlg(MainState& s) {
+        return modal([&] { return execTitleDlg(s); });
+    }
+    std::optional<std::array<QString, 7>> showKoumokuDlg(const std::array<QString, 7>& titles) {
+        return modal([&] { return execKoumokuDlg(titles); });
+    }
+
 protected:
     virtual int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) = 0;
     virtual QString execOpenFileDialog(const FileDialogRequest& request) = 0;
@@ -135,6 +155,9 @@ protected:
     virtual int execKamokuPicker(MainState& s) = 0;
     virtual int execTekiyouPicker(MainState& s) = 0;
     virtual int execDatePicker(MainState& s) = 0;
+    virtual void execListEditor(MainState& s, listfiles::ListKind kind) = 0;
+    virtual int execTitleDlg(MainState& s) = 0;
+    virtual std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) = 0;
 
 private:
     template <typename Show>
@@ -172,6 +195,9 @@ protected:
     int execKamokuPicker(MainState&) override { return ModalResult::mrCancel; }
     int execTekiyouPicker(MainState&) override { return ModalResult::mrCancel; }
     int execDatePicker(MainState&) override { return ModalResult::mrCancel; }
+    void execListEditor(MainState&, listfiles::ListKind) override {}
+    int execTitleDlg(MainState&) override { return ModalResult::mrCancel; }
+    std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>&) override { return {}; }
 
 private:
     std::function<void(const QString&)> m_report;

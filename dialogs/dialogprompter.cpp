@@ -3,7 +3,10 @@
 #include "core/mainstate.h"
 #include "core/platform.h"
 #include "dialogs/calenderdlg.h"
+#include "lists/koumokudlg.h"
+#include "lists/listeditform.h"
 #include "lists/listpickers.h"
+#include "lists/titledlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,4 +112,22 @@ FirstRunResult DialogPrompter::execFirstRunSetup(const FirstRunRequest&) {
 
 bool DialogPrompter::execStartGuide(MainState&) {
     return false;
+}
+
+// The windows of the Settings menu are made for one showing.
+void DialogPrompter::execListEditor(MainState& s, listfiles::ListKind kind) {
+    TListEditForm form(s, kind, parentWidget());
+    form.exec();
+}
+
+int DialogPrompter::execTitleDlg(MainState& s) {
+    TTitleDlg dialog(s, parentWidget());
+    return dialog.exec() == QDialog::Accepted ? ModalResult::mrOk : ModalResult::mrCancel;
+}
+
+std::optional<std::array<QString, 7>> DialogPrompter::execKoumokuDlg(const std::array<QString, 7>& titles) {
+    TKoumokuDlg dialog(titles, parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.titles();
 }

@@ -23,6 +23,8 @@ public:
     void setFont(const QFont& font);
     // The dialog of the message being shown, or of the last one (tests look at it).
     TOKCancelDlg* dialog() const { return m_dialog; }
+    // The window the program's dialogs belong to and take their font from.
+    QWidget* parentWidget() const { return m_parent; }
 
 protected:
     int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) override;
@@ -33,6 +35,9 @@ protected:
     int execKamokuPicker(MainState& s) override;
     int execTekiyouPicker(MainState& s) override;
     int execDatePicker(MainState& s) override;
+    void execListEditor(MainState& s, listfiles::ListKind kind) override;
+    int execTitleDlg(MainState& s) override;
+    std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) override;
 
 private:
     Platform& m_platform;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codec.h"
+#include "core/pickerlist.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,8 +12,6 @@
 // of the row number, the name and a third field (the kamoku's 表示 flag "1"/"0", or the tekiyou's
 // kamoku). No header and no trailer; every text file goes through the codec.
 namespace listfiles {
-
-enum class ListKind { Kamoku, Tekiyou };
 
 // One row of a list as the pickers and editors hold it. `no` is the row number cell: the plain
 // number for a row read from a file, right-aligned in five characters for one made in an editor.

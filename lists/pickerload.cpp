@@ -15,16 +15,6 @@ namespace {
 // Versions before 2.21 wrote kamoku lists without the 表示 flag.
 constexpr int kFlagVersion = 221;
 
-QString defaultListPath(const MainState& s, ListKind kind) {
-    const QString name = kind == ListKind::Kamoku ? QStringLiteral("Kamoku.kmd") : QStringLiteral("Tekiyou.tkd");
-    return QDir::toNativeSeparators(QDir(QDir(s.dataRootDir).filePath(QStringLiteral("CashCode"))).filePath(name));
-}
-
-NoteRecord& currentNote(MainState& s) {
-    const int index = s.noteIndex >= 0 && s.noteIndex < int(s.NoteRec.size()) ? s.noteIndex : 0;
-    return s.NoteRec[std::size_t(index)];
-}
-
 void showRows(PickerList& list, const std::vector<ListRow>& rows, ListKind kind) {
     list.items.clear();
     list.thirds.clear();
@@ -48,6 +38,16 @@ void writeUpgraded(MainState& s, const QString& path, const PickerList& list) {
 }
 
 } // namespace
+
+QString defaultListPath(const MainState& s, ListKind kind) {
+    const QString name = kind == ListKind::Kamoku ? QStringLiteral("Kamoku.kmd") : QStringLiteral("Tekiyou.tkd");
+    return QDir::toNativeSeparators(QDir(QDir(s.dataRootDir).filePath(QStringLiteral("CashCode"))).filePath(name));
+}
+
+NoteRecord& currentNote(MainState& s) {
+    const int index = s.noteIndex >= 0 && s.noteIndex < int(s.NoteRec.size()) ? s.noteIndex : 0;
+    return s.NoteRec[std::size_t(index)];
+}
 
 QString pickerListPath(MainState& s, ListKind kind) {
     NoteRecord& note = currentNote(s);

@@ -5,11 +5,17 @@
 #include <QString>
 
 struct MainState;
+struct NoteRecord;
 
 // Loading a list picker, without the window: which file, the kamoku flag filter and upgrade, the
 // caption and the row count the window shows. The loaded rows go into the state's PickerList so
 // the sheet's number look-up sees exactly what the picker shows.
 namespace listfiles {
+
+// The note chosen as current (note 0 while the index is out of range).
+NoteRecord& currentNote(MainState& s);
+// A list's default file in the data root's CashCode folder: Kamoku.kmd or Tekiyou.tkd.
+QString defaultListPath(const MainState& s, ListKind kind);
 
 // The file the picker reads: the settings' KamokuName (TekiyouName), else the current note's
 // useKamoku (useTekiyou), else the default in the CashCode folder. The tekiyou picker stores that

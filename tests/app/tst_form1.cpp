@@ -138,14 +138,13 @@ private slots:
             "AddLineClick", "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "DataBackupLumoClick",
             "DataRestorLumoClick", "Delete1Click", "DownloadClick", "EditCopy1Execute", "EditCut1Execute",
             "EditPaste1Execute", "EditUndo1Execute", "HelpAbout1Execute", "HelpOnClick", "IinitAllClick",
-            "InsertLineClick", "KamokuAllClick", "KamokuSerchClick", "KamokuSortClick", "MakeKamokuClick",
-            "MakeTekiyouClick", "MtransferClick", "OldOpen1Click", "Print1Click", "Readmetxt1Click", "SaportClick",
-            "SetKoumokuClick", "SetTitleClick", "ShowStartClick", "ShyoukeiClick", "TSerchClick", "TekiyouRepClick",
-            "TekiyouSerchClick", "UnInstallClick", "miniHelpClick", "nKurikosiClick", "oldFileClearClick",
-            "tukiGoukeiClick", "ymdSerchClick", "ymdSortClick"};
+            "InsertLineClick", "KamokuAllClick", "KamokuSerchClick", "KamokuSortClick", "MtransferClick",
+            "OldOpen1Click", "Print1Click", "Readmetxt1Click", "SaportClick", "ShowStartClick", "ShyoukeiClick",
+            "TSerchClick", "TekiyouRepClick", "TekiyouSerchClick", "UnInstallClick", "miniHelpClick",
+            "nKurikosiClick", "oldFileClearClick", "tukiGoukeiClick", "ymdSerchClick", "ymdSortClick"};
         QCOMPARE(p.form->unwiredHandlers(), toWire);
         const int beeps = p.platform.beeps;
-        p.form->action(QStringLiteral("SetTitle"))->trigger();
+        p.form->action(QStringLiteral("CommandIni"))->trigger();
         QCOMPARE(p.platform.beeps, beeps + 1);
     }
 

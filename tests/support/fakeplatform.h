@@ -11,6 +11,7 @@ public:
     int ppi = 96;
     int beeps = 0;
     QStringList opened;
+    QString clipboard;
 
     QString documentsDir() const override { return documents; }
     QString programDir() const override { return program; }
@@ -23,4 +24,6 @@ public:
         opened << path;
         return true;
     }
+    QString clipboardText() const override { return clipboard; }
+    void setClipboardText(const QString& text) override { clipboard = text; }
 };

@@ -78,6 +78,20 @@ int ScriptedPrompter::execDatePicker(MainState& s) {
     return ModalResult::mrOk;
 }
 
+void ScriptedPrompter::execListEditor(MainState&, listfiles::ListKind) {
+    QTest::qFail("unexpected list editor", __FILE__, __LINE__);
+}
+
+int ScriptedPrompter::execTitleDlg(MainState&) {
+    QTest::qFail("unexpected note registry", __FILE__, __LINE__);
+    return ModalResult::mrCancel;
+}
+
+std::optional<std::array<QString, 7>> ScriptedPrompter::execKoumokuDlg(const std::array<QString, 7>&) {
+    QTest::qFail("unexpected column titles dialog", __FILE__, __LINE__);
+    return {};
+}
+
 QStringList ScriptedPrompter::texts() const {
     QStringList all;
     for (const Shown& s : m_shown)

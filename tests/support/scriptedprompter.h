@@ -55,6 +55,10 @@ protected:
     int execKamokuPicker(MainState& s) override;
     int execTekiyouPicker(MainState& s) override;
     int execDatePicker(MainState& s) override;
+    // The Settings menu's windows have no script of their own: a test that opens one overrides these.
+    void execListEditor(MainState& s, listfiles::ListKind kind) override;
+    int execTitleDlg(MainState& s) override;
+    std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) override;
 
 private:
     std::deque<int> m_answers;
