@@ -497,15 +497,11 @@ void TForm1::applyColumns() {
 void TForm1::redraw() {
     const MainState& s = m_state;
     setWindowTitle(s.caption.isEmpty() ? QStringLiteral("現金出納帳") : s.caption);
-    m_controller->setSuspended(true);
-    m_sheetModel->resetSheet();
-    m_controller->setSuspended(false);
-
     m_totalsModel->resetSheet();
     // The totals bar is display only: no cell of it is current.
     ExtGrid2->clearSelection();
     ExtGrid2->selectionModel()->clearCurrentIndex();
-    m_controller->refresh(); // the cursor back where the state has it; the status texts
+    m_controller->reload(); // the cursor back where the state has it; the status texts
     InsertText->setVisible(s.extendedEditing);
     GridStyleBox->setCurrentIndex(s.gridStyle);
     gengouBox->setCurrentIndex(int(s.gengouBox));

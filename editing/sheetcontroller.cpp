@@ -73,6 +73,15 @@ void SheetController::refresh() {
     sync(b);
 }
 
+void SheetController::reload() {
+    if (SheetTableModel* model = m_grid->sheetModel()) {
+        m_suspended = true;
+        model->resetSheet();
+        m_suspended = false;
+    }
+    refresh();
+}
+
 // The row commands grow the sheet in place; the model is told afterwards as if it had grown it.
 void SheetController::syncRowCount(int rowsBefore) {
     SheetTableModel* model = m_grid->sheetModel();

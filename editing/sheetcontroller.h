@@ -25,9 +25,10 @@ public:
 
     // After a command changed the state outside the grid's events: rows, cells and the cursor.
     void refresh();
-    // While the window rebuilds the grid from the sheet, the grid's own cursor moves are not the
-    // user's: they are ignored, and refresh() puts the cursor back where the state has it.
-    void setSuspended(bool suspended) { m_suspended = suspended; }
+    // After a command that may have replaced the sheet: the grid is rebuilt from it. The grid's own
+    // cursor moves meanwhile are not the user's: they are ignored, and refresh() puts the cursor
+    // back where the state has it.
+    void reload();
 
 signals:
     // The state's texts (page, insert mode, column copy, Max) or flags may have changed.

@@ -169,6 +169,12 @@ void EditModel::UpdateCell() {
     EnterCell(m_state.row, m_state.col);
 }
 
+bool EditModel::HoldsCell(int row, int col) const {
+    if (row != m_state.row || col != m_state.col || m_state.gStartShow)
+        return false;
+    return cell() == (numeric() ? numberForCell() : m_state.FCellText + m_state.RightStr);
+}
+
 void EditModel::Clear() {
     m_state.FCellText.clear();
     m_state.RightStr.clear();

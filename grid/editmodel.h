@@ -118,6 +118,10 @@ public:
     void EnterCell(int row, int col);
     // Enters the current cell again, the caret where it stands.
     void UpdateCell();
+    // True when (row, col) is the cell being edited and it still shows what the editor holds: the
+    // grid coming back to it after a rebuild keeps the caret and the selection instead of entering
+    // it afresh.
+    bool HoldsCell(int row, int col) const;
 
     void InsertTypedChar(QChar c);
     void InsertDecimalPoint();

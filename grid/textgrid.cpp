@@ -205,6 +205,7 @@ void TExtGrid::setSheetModel(SheetTableModel* model) {
     if (!model)
         return;
     connect(model, &QAbstractItemModel::dataChanged, this, &TExtGrid::onDataChanged);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_resetCell = QPoint(Col(), Row()); });
     connect(model, &QAbstractItemModel::modelReset, this, &TExtGrid::onSheetReset);
     m_hHeader->setVisible(model->fixedRows() > 0);
     onSheetReset();
@@ -215,7 +216,14 @@ void TExtGrid::setSheetModel(SheetTableModel* model) {
 void TExtGrid::onSheetReset() {
     setDefaultRowHeight(m_model->sheet()->rowHeight());
     applyWidths();
-    if (!currentIndex().isValid() && m_model->rowCount() > 0 && m_model->columnCount() > 0)
+    if (currentIndex().isValid() || m_model->rowCount() == 0 || m_model->columnCount() == 0)
+        return;
+    // The cell that was current stays so when the rebuilt sheet still has it.
+    const bool kept = m_resetCell.y() < RowCount() && m_resetCell.x() < ColCount() &&
+                      m_model->indexOf(m_resetCell.y(), m_resetCell.x()).isValid();
+    if (kept)
+        setCurrentCell(m_resetCell.y(), m_resetCell.x());
+    else
         setCurrentCell(m_model->fixedRows(), m_model->fixedCols());
 }
 
@@ -732,7 +740,7 @@ void TExtGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         return;
     const int row = sheetRowOf(current);
     const int col = sheetColOf(current);
-    if (ownEditor()) {
+    if (ownEditor() && !m_edit.HoldsCell(row, col)) {
         BusyScope busy(m_busy);
         m_edit.EnterCell(row, col);
     }
@@ -903,7 +911,8 @@ void TExtGrid::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bott
     if (current.row() < topLeft.row() || current.row() > bottomRight.row() || current.column() < topLeft.column() ||
         current.column() > bottomRight.column())
         return;
-    UpdateCell();
+    if (!m_edit.HoldsCell(Row(), Col()))
+        UpdateCell();
 }
 
 void TExtGrid::stringEditorEdited(const QModelIndex& index, const QString& text) {

@@ -230,6 +230,7 @@ private:
     bool m_programmaticMove = false;
     bool m_dragInCell = false;
     bool m_extending = false;
+    QPoint m_resetCell{-1, -1};          // column and row current before the sheet was rebuilt
     QPersistentModelIndex m_rangeAnchor; // where a Shift-extended block starts
     bool m_caretOn = true;
     QTimer m_blink;
