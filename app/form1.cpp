@@ -483,13 +483,7 @@ void TForm1::applyGridModes() {
 }
 
 void TForm1::applyColumns() {
-    for (int c = 0; c < Col::Count; ++c)
-        ExtGrid1->setColWidths(c, m_state.sheet.colWidth(c));
-    // The totals bar keeps its widths in its own sheet: they come back with every redraw.
-    for (int c = 0; c < 7; ++c) {
-        m_totalsBar.setColWidth(c, m_state.totals.colWidth(c));
-        ExtGrid2->setColWidths(c, m_state.totals.colWidth(c));
-    }
+    m_controller->applyWidths();
     if (m_state.sheet.rowHeight() > 0)
         ExtGrid1->setDefaultRowHeight(m_state.sheet.rowHeight());
 }

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <utility>
+
 using namespace sheetedit;
 
 namespace {
@@ -51,6 +53,12 @@ SheetController::SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* to
     connect(m_grid, &TExtGrid::cellMouseReleased, this, &SheetController::onMouseReleased);
     connect(m_grid, &TExtGrid::cellDoubleClicked, this, &SheetController::onDoubleClicked);
     connect(m_grid, &TExtGrid::drawCell, this, &SheetController::onDrawCell);
+    // The totals bar follows a border while it is dragged.
+    connect(m_grid, &TExtGrid::columnResized, this, [this](int col, int width) {
+        m_resizedCol = col;
+        if (m_totals && col < m_totals->ColCount())
+            m_totals->setColWidths(col, width);
+    });
     if (m_totals)
         connect(m_totals, &TExtGrid::drawCell, this, &SheetController::onDrawTotalsCell);
 }
@@ -80,6 +88,15 @@ void SheetController::reload() {
         m_suspended = false;
     }
     refresh();
+}
+
+void SheetController::applyWidths() {
+    for (int c = 0; c < Col::Count; ++c)
+        m_grid->setColWidths(c, m_state.sheet.colWidth(c));
+    if (!m_totals)
+        return;
+    for (int c = 0; c < m_totals->ColCount(); ++c)
+        m_totals->setColWidths(c, m_state.totals.colWidth(c));
 }
 
 // The row commands grow the sheet in place; the model is told afterwards as if it had grown it.
@@ -193,10 +210,13 @@ void SheetController::onMouseReleased(QMouseEvent* event, int, int) {
     if (event->button() == Qt::RightButton)
         return;
     const Before b = before();
-    if (const int c = ColumWidthCheck(m_state)) {
+    // Only a border the user dragged is a width to keep: a column the editor widened for a long
+    // text is not stored by the next click.
+    if (const int c = std::exchange(m_resizedCol, 0)) {
         const int q = m_grid->ChengeWidthSize(c);
         ColumnWidthChanged(m_state, c, q, m_grid->mFontWidth(), m_grid->rules().isNumeric(c));
         m_state.sheetModified = true;
+        applyWidths();
     }
     ExtGrid1MouseUp(m_state, event->button());
     sync(b);

@@ -29,6 +29,8 @@ public:
     // cursor moves meanwhile are not the user's: they are ignored, and refresh() puts the cursor
     // back where the state has it.
     void reload();
+    // The sheet's column widths onto the sheet grid and the totals bar.
+    void applyWidths();
 
 signals:
     // The state's texts (page, insert mode, column copy, Max) or flags may have changed.
@@ -63,5 +65,6 @@ private:
     TExtGrid* m_totals;
     bool m_syncing = false;
     bool m_suspended = false;
-    int m_dragFrom = 0; // row where a press on the row numbers began, 0 when none
+    int m_dragFrom = 0;   // row where a press on the row numbers began, 0 when none
+    int m_resizedCol = 0; // column whose border the user dragged since the last release, 0 when none
 };

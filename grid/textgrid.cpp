@@ -496,8 +496,19 @@ QRect TExtGrid::currentCellViewportRect() const {
     return index.isValid() ? visualRect(index) : QRect();
 }
 
+// The text of the cell being edited may stand moved left (a text longer than its cell).
 int TExtGrid::xInText(const QModelIndex& index, const QPoint& viewportPos) const {
-    return viewportPos.x() - visualRect(index).left() - EditModel::TextLeftMargin;
+    const QRect cellRect = visualRect(index);
+    const int shift = ownEditor() && index == currentIndex() ? m_edit.TextShift(cellRect) : 0;
+    return viewportPos.x() - cellRect.left() - EditModel::TextLeftMargin - shift;
+}
+
+int TExtGrid::composedWidth() const {
+    return m_preedit.isEmpty() ? 0 : textWidth(m_preedit) + 2;
+}
+
+int TExtGrid::spareWidth() const {
+    return std::max(0, viewport()->width() - horizontalHeader()->length());
 }
 
 // ---- operations ----
@@ -610,7 +621,7 @@ QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
         const QRect cellRect = currentCellViewportRect();
         if (cellRect.isEmpty())
             return QRect();
-        const QPoint caret = m_edit.CaretPoint(cellRect, cellRect.height());
+        const QPoint caret = m_edit.CaretPoint(cellRect, cellRect.height(), composedWidth());
         return QRect(caret + viewport()->pos(), QSize(1, m_edit.fontInfo().FFontHeight));
     }
     case Qt::ImFont:
@@ -976,18 +987,17 @@ void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
     painter->fillRect(rect, palette().base());
     const EditState& st = m_edit.state();
     const QRect textRect = m_edit.EditTextRect(rect, rect.height());
-    // A composition is shown at the caret, underlined. A number grows at its right end, so it moves
-    // left to make room; in a text what follows the caret moves right.
-    const int composed = m_preedit.isEmpty() ? 0 : textWidth(m_preedit) + 2;
-    const int shift = st.NumCellType ? -composed : 0;
-    const QPoint caret = m_edit.CaretPoint(rect, rect.height()) + QPoint(shift, 0);
+    // A composition is shown at the caret, underlined; in a text what follows the caret moves right.
+    const int composed = composedWidth();
+    const int shift = m_edit.TextShift(rect, composed);
+    const QPoint caret = m_edit.CaretPoint(rect, rect.height(), composed);
     const bool split = composed > 0 && !st.NumCellType;
     const QString text = split ? st.FCellText : m_edit.DrawnText();
     const QRect drawRect(textRect.left() + shift, rect.top(),
-                         std::max(textRect.width(), rect.right() - textRect.left()) + 4, rect.height());
+                         std::max(textRect.width(), rect.right() - textRect.left()) + 4 - shift, rect.height());
     painter->setPen(palette().color(QPalette::Text));
     painter->drawText(drawRect, Qt::AlignLeft | Qt::AlignVCenter, text);
-    const QRect selection = m_edit.SelectionRect(rect, rect.height()).translated(shift, 0);
+    const QRect selection = m_edit.SelectionRect(rect, rect.height(), composed);
     if (!selection.isEmpty()) {
         const QRect band(selection.left(), rect.top() + 2, selection.width(), rect.height() - 4);
         painter->fillRect(band, palette().highlight());

@@ -183,6 +183,7 @@ private:
     int colCount() const override { return ColCount(); }
     int colWidth(int col) const override { return ColWidths(col); }
     void setColWidth(int col, int width) override { setColWidths(col, width); }
+    int spareWidth() const override;
     int textWidth(const QString& text) const override;
     void beep() override;
     void editChanged() override { emit changed(); }
@@ -194,6 +195,8 @@ private:
     int sheetColOf(const QModelIndex& index) const;
     QRect currentCellViewportRect() const;
     int xInText(const QModelIndex& index, const QPoint& viewportPos) const;
+    // Width of the composition drawn at the caret, 0 when none.
+    int composedWidth() const;
     void updateFontInfo();
     void applyWidths();
     void applyWidth(int col);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +105,21 @@ private slots:
         QTest::keyClick(d.sheet(), Qt::Key_Up);
         QCOMPARE(d.totals()->cell(1, Col::Outkin), QStringLiteral("2,000"));
         QCOMPARE(d.sheet()->cell(2, Col::Zan), QStringLiteral("8,000"));
+    }
+
+    // A border dragged narrower than an amount column's widest figure: the column is drawn as wide
+    // as the figure needs at once, the width is stored and the totals bar takes it.
+    void draggedAmountColumn() {
+        Desk d;
+        QHeaderView* header = d.sheet()->horizontalHeader();
+        header->resizeSection(Col::Outkin - 1, 12); // as a drag of the border does
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {},
+                            QPoint(header->sectionViewportPosition(Col::Outkin - 1) + 6, 5));
+        const int width = d.s().sheet.colWidth(Col::Outkin);
+        QVERIFY(width > 12);
+        QCOMPARE(d.s().com.outkinWd, width);
+        QCOMPARE(d.sheet()->columnWidth(Col::Outkin - 1), width);
+        QCOMPARE(d.totals()->columnWidth(Col::Outkin), width);
     }
 
     // The picker loaded at start-up numbers only the kamoku it shows.

@@ -1,4 +1,5 @@
 #include "core/mainstate.h"
+#include "core/sheetmodel.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
@@ -187,6 +188,22 @@ private slots:
         f.key(Qt::Key_Escape);
         f.key(Qt::Key_Down);
         QCOMPARE(f.grid->cell(7, Col::Tekiyou), QString());
+    }
+
+    // A long description widens its column only while the amounts stay in view, and the next
+    // click does not take the widened column for a width the user chose.
+    void longTekiyou() {
+        SheetFixture f;
+        SetKoumokuInit(f.s);
+        const int stored = f.s.com.tekiyouWd;
+        f.at(2, Col::Tekiyou);
+        f.type(QString(80, u'x'));
+        QCOMPARE(f.s.sheet.at(2, Col::Tekiyou), QString(80, u'x'));
+        const QHeaderView* header = f.grid->horizontalHeader();
+        QVERIFY(header->sectionViewportPosition(Col::Zan - 1) + header->sectionSize(Col::Zan - 1) <=
+                f.grid->viewport()->width());
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellCentre(3, Col::Kamoku));
+        QCOMPARE(f.s.com.tekiyouWd, stored);
     }
 
     void rowNumbersSelectWholeRows() {
