@@ -135,6 +135,14 @@ public:
         return editor;
     }
 
+    // Keys typed into the standard editor reach the owner before the editor and Qt's own editor
+    // keys (Tab, Esc) see them.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && m_grid->editorKeyDown(static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
     TExtGrid* m_grid;
 };
@@ -640,12 +648,34 @@ QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 // ---- keys ----
 
+// A key in Qt's standard editor: the owner sees it first (what the owner writes into the cell
+// reaches the open editor through the model). True when the owner handled the key: the editor
+// does not see it.
+bool TExtGrid::editorKeyDown(QKeyEvent* event) {
+    if (m_viewKey || !m_model || !currentIndex().isValid())
+        return false;
+    GridKey gridKey{event->key(), event->modifiers(), event->text(), false};
+    emit keyDown(&gridKey);
+    return gridKey.handled;
+}
+
+bool TExtGrid::standardEditorHasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return !ownEditor() && focus && focus != this && isAncestorOf(focus);
+}
+
 void TExtGrid::keyPressEvent(QKeyEvent* event) {
     GridKey gridKey{event->key(), event->modifiers(), event->text(), false};
     if (!ownEditor() || !m_model || !currentIndex().isValid()) {
-        emit keyDown(&gridKey);
-        if (!gridKey.handled)
+        // A key the standard editor passed on has been seen by the owner already.
+        if (!standardEditorHasFocus())
+            emit keyDown(&gridKey);
+        if (!gridKey.handled) {
+            // A typed key opening the editor is sent on to it: it is the same key.
+            m_viewKey = true;
             QTableView::keyPressEvent(event);
+            m_viewKey = false;
+        }
         return;
     }
     const EditKey key = editKeyOf(event->key());

@@ -210,6 +210,8 @@ private:
     void paintFixedCell(QPainter* painter, const QRect& rect, int row, int col);
     bool headerMouse(QObject* watched, QEvent* event);
     void stringEditorEdited(const QModelIndex& index, const QString& text);
+    bool editorKeyDown(QKeyEvent* event);
+    bool standardEditorHasFocus() const;
     bool extendBlock(QKeyEvent* event);
     static bool cursorActionOf(int key, CursorAction* action);
 
@@ -233,6 +235,7 @@ private:
     bool m_programmaticMove = false;
     bool m_dragInCell = false;
     bool m_extending = false;
+    bool m_viewKey = false;              // the view itself is handling a key (and may open the editor with it)
     QPoint m_resetCell{-1, -1};          // column and row current before the sheet was rebuilt
     QPersistentModelIndex m_rangeAnchor; // where a Shift-extended block starts
     bool m_caretOn = true;

@@ -50,8 +50,11 @@ struct SheetFixture {
             QTest::keyClick(focused(), c.toLatin1());
     }
     QWidget* focused() const {
-        auto* editor = grid->findChild<QLineEdit*>();
-        return editor && editor->isVisible() ? static_cast<QWidget*>(editor) : grid.get();
+        // An editor closed a moment ago may linger hidden until it is deleted.
+        for (QLineEdit* editor : grid->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return grid.get();
     }
     QPoint cursor() const { return QPoint(grid->Col(), grid->Row()); }
     QPoint cellCentre(int row, int col) const { return grid->CellRect(row, col).center() - grid->viewport()->pos(); }
@@ -124,6 +127,34 @@ private slots:
         f.key(Qt::Key_Return);
         QCOMPARE(f.s.sheet.at(3, Col::Inkin), QStringLiteral("12,000"));
         QCOMPARE(f.s.nyukin, 12000);
+    }
+
+    // In the standard input mode the keys typed into Qt's line editor reach the sheet's key
+    // handler as the grid's own keys do.
+    void standardModeEditorKeys() {
+        SheetFixture f;
+        f.s.com.setOption(6, u'1');
+        f.grid->setColumnMode(TColumnMode::stStringGrid);
+        f.at(3, Col::Inkin);
+        f.type("1"); // opens the editor
+        QVERIFY(f.focused() != f.grid.get());
+        f.s.TimeOver = 30;
+        f.type("2000");
+        QCOMPARE(f.s.TimeOver, 0);
+        f.key(Qt::Key_Tab);
+        QCOMPARE(f.s.sheet.at(3, Col::Inkin), QStringLiteral("12,000"));
+        QCOMPARE(f.cursor(), QPoint(Col::Outkin, 3));
+
+        f.type("5");
+        f.key(Qt::Key_Period, Qt::KeypadModifier);
+        QCOMPARE(f.prompter.texts(), QStringList{"金額に小数点が必要な場合は「現金出納帳Pavo」をご利用下さい"});
+
+        f.at(2, Col::Tekiyou);
+        sheetedit::ColCopyClick(f.s);
+        f.type("a");
+        QVERIFY(f.focused() != f.grid.get());
+        f.key(Qt::Key_Escape);
+        QVERIFY(!f.s.colCopyOn);
     }
 
     void pageMarks() {
