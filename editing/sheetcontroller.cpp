@@ -32,6 +32,18 @@ void redrawText(QPainter* painter, const QRect& rect, const QColor& fill, const 
     painter->restore();
 }
 
+TImeMode imeModeOf(ImeState ime) {
+    switch (ime) {
+    case ImeState::Open:
+        return TImeMode::imeOpen;
+    case ImeState::Closed:
+        return TImeMode::imeLatin;
+    case ImeState::Off:
+        break;
+    }
+    return TImeMode::imeClose;
+}
+
 } // namespace
 
 void applySheetColumnRules(TExtGrid& grid) {
@@ -139,7 +151,7 @@ void SheetController::sync(const Before& b, bool cellsTouched) {
     if (m_totals && m_totals->sheetModel())
         m_totals->sheetModel()->cellsChanged(0, m_totals->RowCount() - 1);
     if (!m_state.start)
-        m_grid->setImeOpen(m_state.imeOn);
+        m_grid->setImeMode(imeModeOf(m_state.ime));
     emit stateChanged();
 }
 

@@ -195,7 +195,7 @@ TExtGrid::TExtGrid(QWidget* parent) : QTableView(parent) {
         m_caretOn = !m_caretOn;
         viewport()->update(currentCellViewportRect());
     });
-    setAttribute(Qt::WA_InputMethodEnabled, m_imeOpen);
+    setAttribute(Qt::WA_InputMethodEnabled, m_ime != TImeMode::imeClose);
 }
 
 TExtGrid::~TExtGrid() {
@@ -567,11 +567,12 @@ QString TExtGrid::mSetTitleWidht(int col, const QString& title) const {
 
 // ---- input method ----
 
-void TExtGrid::setImeOpen(bool open) {
-    m_imeOpen = open;
-    setAttribute(Qt::WA_InputMethodEnabled, open);
+void TExtGrid::setImeMode(TImeMode mode) {
+    if (mode != TImeMode::imeKeep)
+        m_ime = mode;
+    setAttribute(Qt::WA_InputMethodEnabled, m_ime != TImeMode::imeClose);
     if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
 }
 
 void TExtGrid::setColumnIme(int col, TImeMode mode) {
@@ -624,7 +625,7 @@ QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
         return QTableView::inputMethodQuery(query);
     switch (query) {
     case Qt::ImEnabled:
-        return m_imeOpen;
+        return m_ime != TImeMode::imeClose;
     case Qt::ImCursorRectangle: {
         const QRect cellRect = currentCellViewportRect();
         if (cellRect.isEmpty())
@@ -640,7 +641,9 @@ QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImSurroundingText:
         return currentIndex().isValid() ? cell(Row(), Col()) : QString();
     case Qt::ImHints:
-        return int(m_edit.state().NumCellType ? Qt::ImhPreferNumbers : Qt::ImhNone);
+        if (m_edit.state().NumCellType)
+            return int(Qt::ImhPreferNumbers);
+        return int(m_ime == TImeMode::imeLatin ? Qt::ImhPreferLatin : Qt::ImhNone);
     default:
         return QTableView::inputMethodQuery(query);
     }
@@ -785,10 +788,8 @@ void TExtGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         BusyScope busy(m_busy);
         m_edit.EnterCell(row, col);
     }
-    const TImeMode ime = m_columnIme.value(col, TImeMode::imeKeep);
-    if (ime != TImeMode::imeKeep)
-        m_imeOpen = ime == TImeMode::imeOpen;
-    setImeOpen(m_imeOpen); // the item view switches the attribute on its own; ours wins
+    // The item view switches the attribute on its own; ours wins.
+    setImeMode(m_columnIme.value(col, TImeMode::imeKeep));
     refreshCaret();
     emit selectCell(row, col);
 }
@@ -915,7 +916,7 @@ bool TExtGrid::eventFilter(QObject* watched, QEvent* event) {
 void TExtGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     m_edit.setFocused(true);
-    setAttribute(Qt::WA_InputMethodEnabled, m_imeOpen);
+    setAttribute(Qt::WA_InputMethodEnabled, m_ime != TImeMode::imeClose);
     refreshCaret();
 }
 

@@ -18,8 +18,9 @@ class GridDelegate;
 // stExtGrid: the grid's own in-cell editor; stStringGrid: Qt's standard pop-up editor.
 enum class TColumnMode { stExtGrid, stStringGrid };
 
-// Input method state a column asks for when one of its cells is entered.
-enum class TImeMode { imeKeep, imeOpen, imeClose };
+// Input method state a column asks for when one of its cells is entered: left as it is, open,
+// available with Latin input preferred (the user may still switch to Japanese), or off.
+enum class TImeMode { imeKeep, imeOpen, imeLatin, imeClose };
 
 // A key as the owner sees it before the grid acts on it. Setting handled stops the grid's own
 // navigation for this key (the in-cell editor still sees it).
@@ -126,9 +127,9 @@ public:
     static QString CommaCut(const QString& t);
     QString mSetTitleWidht(int col, const QString& title) const;
 
-    // The input method: on or off now, and what entering a cell of a column does to it.
-    void setImeOpen(bool open);
-    bool imeOpen() const { return m_imeOpen; }
+    // The input method now (imeKeep changes nothing), and what entering a cell of a column does to it.
+    void setImeMode(TImeMode mode);
+    TImeMode imeMode() const { return m_ime; }
     void setColumnIme(int col, TImeMode mode);
     QString preeditText() const { return m_preedit; }
 
@@ -225,7 +226,7 @@ private:
     TColumnMode m_mode = TColumnMode::stExtGrid;
     std::function<bool(int, int)> m_selectFilter;
     QList<TImeMode> m_columnIme;
-    bool m_imeOpen = true; // left to the system until a column or the owner says otherwise
+    TImeMode m_ime = TImeMode::imeOpen; // left to the system until a column or the owner says otherwise
     QString m_preedit;
     QString m_dropEcho; // the input method's late echo of text already committed
     int m_perInch = 96;

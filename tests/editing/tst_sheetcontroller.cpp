@@ -118,6 +118,20 @@ private slots:
         QCOMPARE(f.s.sheet.at(3, Col::Kamoku), QStringLiteral("99"));
     }
 
+    // With 科目セル = 半角入力を優先 the kamoku cell still takes Japanese once the user opens the input
+    // method; dates and amounts take none.
+    void inputMethodInTheSheet() {
+        SheetFixture f;
+        f.s.com.setOption(18, u'0');
+        f.at(2, Col::Kamoku);
+        QVERIFY(f.grid->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(f.grid->inputMethodQuery(Qt::ImHints).toInt(), int(Qt::ImhPreferLatin));
+        f.at(2, Col::Inkin);
+        QVERIFY(!f.grid->testAttribute(Qt::WA_InputMethodEnabled));
+        f.at(2, Col::Ymd);
+        QVERIFY(!f.grid->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
     void standardModeGroupsOnEnter() {
         SheetFixture f;
         f.s.com.setOption(6, u'1');

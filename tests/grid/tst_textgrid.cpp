@@ -334,10 +334,16 @@ private slots:
     void inputMethodPerColumn() {
         GridFixture f;
         f.grid->setColumnIme(Col::Tekiyou, TImeMode::imeOpen);
+        f.grid->setColumnIme(Col::Kamoku, TImeMode::imeLatin);
         f.grid->setColumnIme(Col::Inkin, TImeMode::imeClose);
         f.grid->setCurrentCell(1, Col::Tekiyou);
         QVERIFY(f.grid->testAttribute(Qt::WA_InputMethodEnabled));
         QVERIFY(f.grid->inputMethodQuery(Qt::ImEnabled).toBool());
+        QCOMPARE(f.grid->inputMethodQuery(Qt::ImHints).toInt(), int(Qt::ImhNone));
+        // Latin input first, but the input method stays at hand
+        f.grid->setCurrentCell(1, Col::Kamoku);
+        QVERIFY(f.grid->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(f.grid->inputMethodQuery(Qt::ImHints).toInt(), int(Qt::ImhPreferLatin));
         f.grid->setCurrentCell(1, Col::Inkin);
         QVERIFY(!f.grid->testAttribute(Qt::WA_InputMethodEnabled));
         f.grid->setCurrentCell(1, Col::Zan); // a column without a rule keeps the state
