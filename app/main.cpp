@@ -1,10 +1,11 @@
 // The program's entry: the main window first, then the windows it works with, then the event loop.
 #include "app/appfonts.h"
+#include "app/apptranslation.h"
+#include "app/entrywindows.h"
 #include "app/form1.h"
 #include "core/clock.h"
 #include "core/convert.h"
 #include "core/platform.h"
-#include "app/entrywindows.h"
 #include "dialogs/pickerprompter.h"
 #include "lists/listpickers.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cashbook"));
     setUpFonts(app);
+    installQtTranslation(app);
 
     SystemPlatform platform;
     Clock clock;
