@@ -1,6 +1,7 @@
 // The program's entry: the main window first, then the windows it works with, then the event loop.
 #include "app/appfonts.h"
 #include "app/apptranslation.h"
+#include "app/desktopplatform.h"
 #include "app/entrywindows.h"
 #include "app/form1.h"
 #include "core/clock.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     setUpFonts(app);
     installQtTranslation(app);
 
-    SystemPlatform platform;
+    DesktopPlatform platform;
     Clock clock;
     PickerPrompter prompter(platform);
     const QStringList arguments = QApplication::arguments();

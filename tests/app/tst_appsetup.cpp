@@ -1,13 +1,20 @@
 #include "app/apptranslation.h"
+#include "app/desktopplatform.h"
 #include "tests/support/testregistry.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTranslator>
 
-class AppTranslationTest : public QObject {
+#include <cstdio>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+class AppSetupTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,7 +31,27 @@ private slots:
         QCOMPARE(cancel, QStringLiteral("キャンセル"));
         QCOMPARE(open, QStringLiteral("開く"));
     }
+
+    // The warning beep rings the desktop's bell; nothing goes to standard error, where nobody
+    // would hear it.
+    void beepIsNoText() {
+#ifndef Q_OS_UNIX
+        QSKIP("standard error is captured on Unix only");
+#else
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        dup2(capture.handle(), STDERR_FILENO);
+        DesktopPlatform platform;
+        platform.beep();
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        QCOMPARE(capture.size(), 0);
+#endif
+    }
 };
 
-CASHBOOK_TEST(AppTranslationTest)
-#include "tst_apptranslation.moc"
+CASHBOOK_TEST(AppSetupTest)
+#include "tst_appsetup.moc"
