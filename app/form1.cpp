@@ -23,12 +23,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -471,6 +474,13 @@ void TForm1::Timer1Timer() {
 
 void TForm1::applyFonts() {
     ExtGrid1->setFont(m_state.sheet.font());
+    // The sheet's texts, titles included, take the font colour of the settings.
+    QPalette palette = QApplication::palette(ExtGrid1);
+    if (const QColor color = sheetFontColorOf(m_state.com); color.isValid()) {
+        palette.setColor(QPalette::Text, color);
+        palette.setColor(QPalette::WindowText, color);
+    }
+    ExtGrid1->setPalette(palette);
     if (m_state.windowTakesSheetFont)
         setFont(m_state.sheet.font());
 }
@@ -498,6 +508,7 @@ void TForm1::redraw() {
     m_controller->reload(); // the cursor back where the state has it; the status texts
     InsertText->setVisible(s.extendedEditing);
     GridStyleBox->setCurrentIndex(s.gridStyle);
+    ExtGrid1->setDrawingStyle(TGridStyle(std::clamp(s.gridStyle, 0, 2)));
     gengouBox->setCurrentIndex(int(s.gengouBox));
     gengouBox->setEnabled(s.gengouBoxEnabled);
     yearBox->setMaxLength(s.yearBoxMaxLength);

@@ -11,8 +11,10 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -265,6 +267,17 @@ void TExtGrid::setColumnMode(TColumnMode mode) {
         m_edit.EnterCell(Row(), Col());
     }
     refreshCaret();
+}
+
+void TExtGrid::setDrawingStyle(TGridStyle style) {
+    if (style == m_style)
+        return;
+    m_style = style;
+    viewport()->update();
+    m_hHeader->viewport()->update();
+    m_vHeader->viewport()->update();
+    if (m_corner)
+        m_corner->update();
 }
 
 void TExtGrid::setInsertMode(bool on) {
@@ -991,7 +1004,7 @@ void TExtGrid::paintCell(QPainter* painter, const QStyleOptionViewItem& option, 
     } else {
         // In the own editor the current cell is never drawn as selected: it shows its edit text.
         const bool selected = option.state.testFlag(QStyle::State_Selected) && !(current && ownEditor());
-        painter->fillRect(rect, selected ? palette().highlight() : palette().base());
+        painter->fillRect(rect, selected ? selectionBrush(rect) : palette().base());
         painter->setPen(selected ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
         const QString text = cell(row, col);
         if (m_edit.rules().isNumeric(col))
@@ -1053,11 +1066,50 @@ void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
     }
 }
 
-void TExtGrid::paintFixedCell(QPainter* painter, const QRect& rect, int row, int col) {
-    painter->fillRect(rect, FixedColor);
+QBrush TExtGrid::selectionBrush(const QRect& rect) const {
+    const QColor highlight = palette().color(QPalette::Highlight);
+    if (m_style != TGridStyle::gdsGradient)
+        return highlight;
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, highlight.lighter(140));
+    gradient.setColorAt(1, highlight);
+    return gradient;
+}
+
+void TExtGrid::paintFixedBackground(QPainter* painter, const QRect& rect, bool titleRow) {
+    switch (m_style) {
+    case TGridStyle::gdsThemed: {
+        QStyleOptionHeader option;
+        option.initFrom(this);
+        option.state = QStyle::State_Enabled | QStyle::State_Raised;
+        option.rect = rect;
+        option.orientation = titleRow ? Qt::Horizontal : Qt::Vertical;
+        option.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        return;
+    }
+    case TGridStyle::gdsGradient: {
+        QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+        gradient.setColorAt(0, palette().color(QPalette::Base));
+        gradient.setColorAt(1, FixedColor.darker(108));
+        painter->fillRect(rect, gradient);
+        break;
+    }
+    case TGridStyle::gdsClassic:
+        painter->fillRect(rect, FixedColor);
+        // A raised edge: light along the top and the left.
+        painter->setPen(palette().color(QPalette::Base));
+        painter->drawLine(rect.topLeft(), rect.topRight());
+        painter->drawLine(rect.topLeft(), rect.bottomLeft());
+        break;
+    }
     painter->setPen(FixedLineColor);
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+void TExtGrid::paintFixedCell(QPainter* painter, const QRect& rect, int row, int col) {
+    paintFixedBackground(painter, rect, row == 0);
     // Titles stay as dark as the cells when the grid is disabled: the greyed text was too faint on
     // the shading.
     painter->setPen(palette().color(QPalette::Active, QPalette::WindowText));

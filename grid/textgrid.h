@@ -18,6 +18,10 @@ class GridDelegate;
 // stExtGrid: the grid's own in-cell editor; stStringGrid: Qt's standard pop-up editor.
 enum class TColumnMode { stExtGrid, stStringGrid };
 
+// How the fixed cells and the selected block are drawn (表のスタイル): flat and raised, in the
+// desktop's own header look, or shaded by a gradient.
+enum class TGridStyle { gdsClassic, gdsThemed, gdsGradient };
+
 // Input method state a column asks for when one of its cells is entered: left as it is, open,
 // available with Latin input preferred (the user may still switch to Japanese), or off.
 enum class TImeMode { imeKeep, imeOpen, imeLatin, imeClose };
@@ -81,6 +85,8 @@ public:
     QString ShowText() const { return m_edit.ShowText(); }
     bool mInsertMode() const { return m_edit.insertMode(); }
     void setInsertMode(bool on);
+    TGridStyle DrawingStyle() const { return m_style; }
+    void setDrawingStyle(TGridStyle style);
     const EditState& editState() const { return m_edit.state(); }
     bool gStartShow() const { return m_edit.state().gStartShow; }
     void setStartShow(bool on) { m_edit.setStartShow(on); }
@@ -209,6 +215,8 @@ private:
     void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
     void paintEditCell(QPainter* painter, const QRect& rect);
     void paintFixedCell(QPainter* painter, const QRect& rect, int row, int col);
+    void paintFixedBackground(QPainter* painter, const QRect& rect, bool titleRow);
+    QBrush selectionBrush(const QRect& rect) const;
     bool headerMouse(QObject* watched, QEvent* event);
     void stringEditorEdited(const QModelIndex& index, const QString& text);
     bool editorKeyDown(QKeyEvent* event);
@@ -224,6 +232,7 @@ private:
     GridDelegate* m_delegate = nullptr;
     QAbstractButton* m_corner = nullptr; // the cell where the title row meets the first column
     TColumnMode m_mode = TColumnMode::stExtGrid;
+    TGridStyle m_style = TGridStyle::gdsClassic;
     std::function<bool(int, int)> m_selectFilter;
     QList<TImeMode> m_columnIme;
     TImeMode m_ime = TImeMode::imeOpen; // left to the system until a column or the owner says otherwise

@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,7 +35,8 @@ struct Program {
     QString book;
     std::unique_ptr<TForm1> form;
 
-    explicit Program(QChar backup = u'0', QChar method = u'0', int bakTime = 20, bool withBook = true) {
+    explicit Program(QChar backup = u'0', QChar method = u'0', int bakTime = 20, bool withBook = true,
+                     const std::function<void(ComRec&)>& settings = {}) {
         platform.program = tmp.filePath(QStringLiteral("program"));
         QDir().mkpath(platform.program);
         const SmallBook data(tmp.path(), {"1,x,1"});
@@ -43,6 +45,8 @@ struct Program {
         com.setOption(4, backup);
         com.setOption(5, method);
         com.bakTime = bakTime;
+        if (settings)
+            settings(com);
         QVERIFY(data.writeSettings(com));
 
         form = std::make_unique<TForm1>(prompter, platform, clock);
@@ -268,6 +272,21 @@ private slots:
                 QCOMPARE(p.form->action(QString::fromLatin1(other) + QStringLiteral("Btn"))->isChecked(), on);
             }
         }
+    }
+
+    // The sheet shows the font colour and the table style of the settings; the style box changes it.
+    void sheetColourAndStyle() {
+        Program p(u'0', u'0', 20, true, [](ComRec& com) {
+            com.FoColor = 0x0000C0; // a dark red
+            com.setOption(19, u'0');
+        });
+        QCOMPARE(p.sheet()->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
+        QCOMPARE(p.sheet()->DrawingStyle(), TGridStyle::gdsClassic);
+        auto* box = p.form->findChild<QComboBox*>(QStringLiteral("GridStyleBox"));
+        box->setCurrentIndex(2);
+        p.form->runCommand(QStringLiteral("GridStyleBoxChange"), box->objectName());
+        QCOMPARE(p.sheet()->DrawingStyle(), TGridStyle::gdsGradient);
+        QCOMPARE(p.s().com.option(19), QChar(u'2'));
     }
 
     void historyHiddenUntilFilled() {

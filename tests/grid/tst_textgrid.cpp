@@ -425,6 +425,25 @@ private slots:
         QCOMPARE(f.grid->verticalHeader()->width(), 50);
     }
 
+    // Each 表のスタイル draws the titles its own way: flat, as the desktop's headers, shaded.
+    void drawingStyles() {
+        GridFixture f;
+        const QRect title = f.grid->CellRect(0, Col::Tekiyou);
+        QList<QImage> looks;
+        for (TGridStyle style : {TGridStyle::gdsClassic, TGridStyle::gdsThemed, TGridStyle::gdsGradient}) {
+            f.grid->setDrawingStyle(style);
+            looks << f.grid->grab(title).toImage();
+        }
+        const QImage& classic = looks[0];
+        const QImage& gradient = looks[2];
+        const int x = 4; // clear of the centred title
+        QCOMPARE(classic.pixelColor(x, 3), classic.pixelColor(x, title.height() - 4));
+        QVERIFY(gradient.pixelColor(x, 3).lightness() > gradient.pixelColor(x, title.height() - 4).lightness());
+        QVERIFY(looks[0] != looks[1]);
+        QVERIFY(looks[1] != looks[2]);
+        QVERIFY(looks[0] != looks[2]);
+    }
+
     void aRebuiltSheetKeepsItsWidths() {
         GridFixture f;
         f.grid->setCurrentCell(3, Col::Tekiyou);
