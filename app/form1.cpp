@@ -302,6 +302,7 @@ void TForm1::buildGrids() {
     connect(m_controller, &SheetController::stateChanged, this, [this] {
         redrawStatus();
         redrawEnabling();
+        redrawChecks(); // Esc in the sheet ends column copy
     });
 }
 
@@ -545,6 +546,7 @@ void TForm1::redrawChecks() {
     action(QString::fromLatin1(aggregateNames[int(s.aggregateView)]))->setChecked(true);
     action(QStringLiteral("markShow"))->setChecked(s.showMarkChecked);
     action(QStringLiteral("seirekiShow"))->setChecked(s.showSeirekiChecked);
+    action(QStringLiteral("ColCopy"))->setChecked(s.colCopyOn);
 }
 
 void TForm1::redrawEnabling() {

@@ -289,6 +289,19 @@ private slots:
         QCOMPARE(p.s().com.option(19), QChar(u'2'));
     }
 
+    // 列の連続複写 shows its check mark while column copy is on; Esc in the sheet ends both.
+    void columnCopyCheckMark() {
+        Program p;
+        p.sheet()->setFocus();
+        QVERIFY(!p.action("ColCopy")->isChecked());
+        QTest::keyClick(p.sheet(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(p.s().colCopyOn);
+        QVERIFY(p.action("ColCopy")->isChecked());
+        QTest::keyClick(p.sheet(), Qt::Key_Escape);
+        QVERIFY(!p.s().colCopyOn);
+        QVERIFY(!p.action("ColCopy")->isChecked());
+    }
+
     void historyHiddenUntilFilled() {
         Program p(u'0', u'0', 20, false);
         for (const char* name : {"OldOpen1", "OldOpen2", "OldOpen3", "OldOpen4"})
