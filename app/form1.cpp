@@ -426,6 +426,13 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shown)
         activate();
+    if (event->type() == QEvent::ActivationChange)
+        m_placer.apply(*this);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    m_placer.apply(*this); // the window manager has framed the window
 }
 
 void TForm1::activate() {
@@ -434,10 +441,8 @@ void TForm1::activate() {
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
     const QRect placement = FormActivate(m_state, first, screenArea);
     if (!placement.isNull()) {
-        // The placement is the whole window's, as closing stores it: the frame comes off the size.
-        const QSize frame = frameGeometry().size() - size();
-        move(placement.topLeft());
-        resize(placement.size() - frame);
+        m_placer.request(placement, screenArea);
+        m_placer.apply(*this);
     }
     applyColumns();
 }
@@ -476,11 +481,11 @@ void TForm1::Timer1Timer() {
 void TForm1::applyFonts() {
     ExtGrid1->setFont(m_state.sheet.font());
     // The sheet's texts, titles included, take the font colour of the settings.
-    QPalette palette = QApplication::palette(ExtGrid1);
-    if (const QColor color = sheetFontColorOf(m_state.com); color.isValid()) {
-        palette.setColor(QPalette::Text, color);
-        palette.setColor(QPalette::WindowText, color);
-    }
+    const QColor color = sheetFontColorOf(m_state.com);
+    QPalette palette = ExtGrid1->palette();
+    palette.setColor(QPalette::Text, color.isValid() ? color : QColor(Qt::black));
+    palette.setColor(QPalette::WindowText,
+                     color.isValid() ? color : QApplication::palette().color(QPalette::WindowText));
     ExtGrid1->setPalette(palette);
     if (m_state.windowTakesSheetFont)
         setFont(m_state.sheet.font());

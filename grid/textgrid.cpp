@@ -218,6 +218,7 @@ void TExtGrid::setSheetModel(SheetTableModel* model) {
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_resetCell = QPoint(Col(), Row()); });
     connect(model, &QAbstractItemModel::modelReset, this, &TExtGrid::onSheetReset);
     m_hHeader->setVisible(model->fixedRows() > 0);
+    m_vHeader->setVisible(model->fixedCols() > 0); // else an empty strip would push the cells right
     onSheetReset();
 }
 

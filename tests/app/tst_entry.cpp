@@ -120,6 +120,12 @@ private slots:
         QCOMPARE(d.s().com.outkinWd, width);
         QCOMPARE(d.sheet()->columnWidth(Col::Outkin - 1), width);
         QCOMPARE(d.totals()->columnWidth(Col::Outkin), width);
+        // the totals stand under their columns
+        for (int c = Col::No; c <= Col::Zan; ++c) {
+            const QRect above = d.sheet()->CellRect(1, c).translated(d.sheet()->mapTo(d.form.get(), QPoint()));
+            const QRect below = d.totals()->CellRect(1, c).translated(d.totals()->mapTo(d.form.get(), QPoint()));
+            QCOMPARE(below.left(), above.left());
+        }
     }
 
     // The picker loaded at start-up numbers only the kamoku it shows.

@@ -423,7 +423,7 @@ private slots:
     // The stored size is the whole window's, frame included: the next start must not grow it.
     void keepsItsPlaceAcrossStarts() {
         Program p;
-        p.form->move(120, 80);
+        p.form->move(60, 80); // inside the offscreen screen of 800 × 600
         p.form->resize(700, 400);
         QCoreApplication::processEvents();
         const QRect before = p.form->frameGeometry();
