@@ -105,10 +105,17 @@ void SheetController::reload() {
 void SheetController::applyWidths() {
     for (int c = 0; c < Col::Count; ++c)
         m_grid->setColWidths(c, m_state.sheet.colWidth(c));
+    followWidths();
+}
+
+// The totals bar stands under the sheet's columns, also when the editor widened one for a long text.
+void SheetController::followWidths() {
+    CopyWidthsToTotals(m_state);
     if (!m_totals)
         return;
     for (int c = 0; c < m_totals->ColCount(); ++c)
-        m_totals->setColWidths(c, m_state.totals.colWidth(c));
+        if (m_totals->ColWidths(c) != m_state.totals.colWidth(c))
+            m_totals->setColWidths(c, m_state.totals.colWidth(c));
 }
 
 // The row commands grow the sheet in place; the model is told afterwards as if it had grown it.
@@ -177,6 +184,7 @@ void SheetController::onSelectCell(int row, int col) {
 }
 
 void SheetController::onEditTextSet(int row, int col, const QString& text) {
+    followWidths();
     const QString kept = ExtGrid1SetEditText(m_state, col, row, text);
     if (kept != text && m_grid->sheetModel()) {
         m_grid->sheetModel()->cellsChanged(row, row);

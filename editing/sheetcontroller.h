@@ -47,6 +47,7 @@ private:
     QString currentText() const;
     void sync(const Before& b, bool cellsTouched = true);
     void syncRowCount(int rowsBefore);
+    void followWidths();
     void moveGridCursor();
 
     void onKeyDown(GridKey* key);

@@ -128,6 +128,18 @@ private slots:
         }
     }
 
+    // A long description widens its column as it is typed; the totals bar follows.
+    void longTekiyouWidensTheTotalsToo() {
+        Desk d;
+        d.form->resize(1200, 500); // room beside the columns
+        QCoreApplication::processEvents();
+        d.at(2, Col::Tekiyou);
+        const int before = d.sheet()->columnWidth(Col::Tekiyou - 1);
+        d.compose(QString(40, QChar(u'費')));
+        QVERIFY(d.sheet()->columnWidth(Col::Tekiyou - 1) > before);
+        QCOMPARE(d.totals()->columnWidth(Col::Tekiyou), d.sheet()->columnWidth(Col::Tekiyou - 1));
+    }
+
     // The picker loaded at start-up numbers only the kamoku it shows.
     void kamokuByNumberFromThePicker() {
         Desk d;
