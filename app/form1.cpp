@@ -27,12 +27,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -301,6 +304,7 @@ void TForm1::buildGrids() {
     connect(m_controller, &SheetController::stateChanged, this, [this] {
         redrawStatus();
         redrawEnabling();
+        redrawChecks(); // Esc in the sheet ends column copy
     });
 }
 
@@ -398,6 +402,13 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shown)
         activate();
+    if (event->type() == QEvent::ActivationChange)
+        m_placer.apply(*this);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    m_placer.apply(*this); // the window manager has framed the window
 }
 
 void TForm1::activate() {
@@ -406,10 +417,8 @@ void TForm1::activate() {
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
     const QRect placement = FormActivate(m_state, first, screenArea);
     if (!placement.isNull()) {
-        // The placement is the whole window's, as closing stores it: the frame comes off the size.
-        const QSize frame = frameGeometry().size() - size();
-        move(placement.topLeft());
-        resize(placement.size() - frame);
+        m_placer.request(placement, screenArea);
+        m_placer.apply(*this);
     }
     applyColumns();
 }
@@ -448,6 +457,13 @@ void TForm1::Timer1Timer() {
 
 void TForm1::applyFonts() {
     ExtGrid1->setFont(m_state.sheet.font());
+    // The sheet's texts, titles included, take the font colour of the settings.
+    const QColor color = sheetFontColorOf(m_state.com);
+    QPalette palette = ExtGrid1->palette();
+    palette.setColor(QPalette::Text, color.isValid() ? color : QColor(Qt::black));
+    palette.setColor(QPalette::WindowText,
+                     color.isValid() ? color : QApplication::palette().color(QPalette::WindowText));
+    ExtGrid1->setPalette(palette);
     if (m_state.windowTakesSheetFont)
         setFont(m_state.sheet.font());
 }
@@ -460,13 +476,7 @@ void TForm1::applyGridModes() {
 }
 
 void TForm1::applyColumns() {
-    for (int c = 0; c < Col::Count; ++c)
-        ExtGrid1->setColWidths(c, m_state.sheet.colWidth(c));
-    // The totals bar keeps its widths in its own sheet: they come back with every redraw.
-    for (int c = 0; c < 7; ++c) {
-        m_totalsBar.setColWidth(c, m_state.totals.colWidth(c));
-        ExtGrid2->setColWidths(c, m_state.totals.colWidth(c));
-    }
+    m_controller->applyWidths();
     if (m_state.sheet.rowHeight() > 0)
         ExtGrid1->setDefaultRowHeight(m_state.sheet.rowHeight());
 }
@@ -474,18 +484,15 @@ void TForm1::applyColumns() {
 void TForm1::redraw() {
     const MainState& s = m_state;
     setWindowTitle(s.caption.isEmpty() ? QStringLiteral("現金出納帳") : s.caption);
-    m_controller->setSuspended(true);
-    m_sheetModel->resetSheet();
-    m_controller->setSuspended(false);
     applyColumns(); // the column marks may have been shown or hidden
-
     m_totalsModel->resetSheet();
     // The totals bar is display only: no cell of it is current.
     ExtGrid2->clearSelection();
     ExtGrid2->selectionModel()->clearCurrentIndex();
-    m_controller->refresh(); // the cursor back where the state has it; the status texts
+    m_controller->reload(); // the cursor back where the state has it; the status texts
     InsertText->setVisible(s.extendedEditing);
     GridStyleBox->setCurrentIndex(s.gridStyle);
+    ExtGrid1->setDrawingStyle(TGridStyle(std::clamp(s.gridStyle, 0, 2)));
     gengouBox->setCurrentIndex(int(s.gengouBox));
     gengouBox->setEnabled(s.gengouBoxEnabled);
     yearBox->setMaxLength(s.yearBoxMaxLength);
@@ -527,6 +534,7 @@ void TForm1::redrawChecks() {
     const QString enter = QString::fromLatin1(enterNames[int(s.enterDirection)]);
     action(enter)->setChecked(true);
     action(enter + QStringLiteral("Btn"))->setChecked(true);
+    action(QStringLiteral("ColCopy"))->setChecked(s.colCopyOn);
 }
 
 void TForm1::redrawEnabling() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frameplacer.h"
 #include "app/menutable.h"
 #include "core/commandtable.h"
 #include "core/mainstate.h"
@@ -56,6 +57,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -108,6 +110,7 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QTimer* Timer1 = nullptr;
 
+    FramePlacer m_placer;
     bool m_shown = false;
     bool m_activated = false;
 };

@@ -1,11 +1,13 @@
 // The program's entry: the main window first, then the windows it works with, then the event loop.
 #include "app/appfonts.h"
+#include "app/apptranslation.h"
+#include "app/desktopplatform.h"
+#include "app/entrywindows.h"
 #include "app/form1.h"
 #include "app/toolicons.h"
 #include "core/clock.h"
 #include "core/convert.h"
 #include "core/platform.h"
-#include "app/entrywindows.h"
 #include "dialogs/dialogprompter.h"
 #include "lists/listpickers.h"
 
@@ -21,8 +23,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("cashbook"));
     QApplication::setWindowIcon(programIcon());
     setUpFonts(app);
+    installQtTranslation(app);
 
-    SystemPlatform platform;
+    DesktopPlatform platform;
     Clock clock;
     DialogPrompter prompter(platform);
     const QStringList arguments = QApplication::arguments();

@@ -49,7 +49,7 @@ const Item kMainMenu[] = {
     {kEdit, "AddLine", u"行の追加(&A)", "Ctrl+A", "AddLineClick"},
     {kEdit, "DeleteLine", u"行の削除(&D)", "Ctrl+D", "EditCut1Execute"},
     {kEdit, "Shyoukei", u"小計行の挿入(&E)", "Ctrl+E", "ShyoukeiClick"},
-    {kEdit, "ColCopy", u"列の連続複写(&W)", "Ctrl+W", "ColCopyClick"},
+    {kEdit, "ColCopy", u"列の連続複写(&W)", "Ctrl+W", "ColCopyClick", Kind::Check},
     separator(kEdit),
     {kEdit, "nKurikosi", u"前年度繰越", "", "nKurikosiClick"},
     {kEdit, "tukiGoukei", u"月の合計・累計", "", "tukiGoukeiClick"},

@@ -511,7 +511,10 @@ bool walkRows(MainState& s, Run& run, int from) {
 void appendGrandTotalRow(MainState& s) {
     ++s.maxl;
     s.sheet.setRowCount(s.maxl + 1);
+    s.statusMax = QStringLiteral("Max:") + QString::number(s.maxl);
     SpaceLine(s, s.maxl);
+    // Numbered like every row, as the row commands number the rows they add.
+    s.sheet.set(s.maxl, Col::No, QString::number(s.maxl));
     s.sheet.set(s.maxl, Col::Tekiyou, QString::fromUtf16(recalcmsg::GrandTotalText));
     s.sheet.set(s.maxl, Col::Code, QString(kNGK));
 }

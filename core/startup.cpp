@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdint>
+
 namespace {
 
 const QString kCashBox = QStringLiteral("CashBox");
@@ -82,6 +84,13 @@ QFont sheetFontOf(const ComRec& com, const QFont& windowFont) {
         font.setPointSize(com.FoSize);
     applyFontStyle(font, com.FoStyle);
     return font;
+}
+
+QColor sheetFontColorOf(const ComRec& com) {
+    const auto value = std::uint32_t(com.FoColor);
+    if (value & 0xFF000000u)
+        return {};
+    return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
 }
 
 bool FormCreate(MainState& s, const QString& argument, const QFont& windowFont) {

@@ -2,6 +2,7 @@
 
 #include "core/mainstate.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -32,6 +33,10 @@ int eraBaseOf(int jpToday);
 // The sheet font of the settings: name, size in points, style bits (1 bold, 2 italic, 4 underline,
 // 8 strike-out). The window font stands in for a missing name or size.
 QFont sheetFontOf(const ComRec& com, const QFont& windowFont);
+// The sheet font's colour: FoColor holds red, green and blue in its three low bytes (red lowest,
+// 0 black). An invalid colour for a value naming one of the system's own colours: the desktop's
+// text colour stands.
+QColor sheetFontColorOf(const ComRec& com);
 
 // Creation of the main window. Returns false when the start failed (instError is then set and the
 // first timer tick closes the window).

@@ -137,7 +137,6 @@ void TCalenderDlg::setVisible(bool visible) {
     if (m_jumpToday || m_state.calenderJumpToday) {
         const QDate today = m_state.clock.today();
         goToMonth(today);
-        Label1->setText(calender::todayLabel(m_state.com, today));
         m_jumpToday = false;
         m_state.calenderJumpToday = false;
     }

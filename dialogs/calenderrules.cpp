@@ -16,12 +16,8 @@ bool eraMode(const ComRec& com) {
     return !com.optionIs(1, u'0');
 }
 
-int newEraBaseOf(const ComRec& com) { return newEraBase(com.jpToday); }
-
-QString todayLabel(const ComRec& com, const QDate& date) {
-    if (!eraMode(com))
-        return QString::number(date.year()) + kNen;
-    return com.jpNengou.left(2) + QString::number(date.year() - com.jpSeireki).rightJustified(2, u'0') + kNen;
+int newEraBaseOf(const ComRec& com) {
+    return newEraBase(com.jpToday);
 }
 
 QString yearLabel(const ComRec& com, const QDate& date) {

@@ -14,11 +14,9 @@ bool eraMode(const ComRec& com);
 // First Western year of the new era, minus one: 2018 for the default start 20190501.
 int newEraBaseOf(const ComRec& com);
 
-// Label of the year when the picker jumps to today: "2026年", or the era name and the era year
-// in at least two digits ("令和08年").
-QString todayLabel(const ComRec& com, const QDate& date);
-// Label of the year of the selected date after a move: dates before the new era's start count
-// in 平成 ("平成31年"), later ones in the new era ("令和1年").
+// Label of the year of the selected date, the same at the jump to today and after every move:
+// "2026年", or dates before the new era's start in 平成 ("平成31年"), later ones in the new era
+// ("令和8年").
 QString yearLabel(const ComRec& com, const QDate& date);
 
 // The same day one month later or earlier, lowered to the month's last day when needed.

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <utility>
+
 using namespace sheetedit;
 
 namespace {
@@ -28,6 +30,18 @@ void redrawText(QPainter* painter, const QRect& rect, const QColor& fill, const 
     painter->fillRect(rect, fill);
     painter->drawText(rect.adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     painter->restore();
+}
+
+TImeMode imeModeOf(ImeState ime) {
+    switch (ime) {
+    case ImeState::Open:
+        return TImeMode::imeOpen;
+    case ImeState::Closed:
+        return TImeMode::imeLatin;
+    case ImeState::Off:
+        break;
+    }
+    return TImeMode::imeClose;
 }
 
 } // namespace
@@ -51,6 +65,12 @@ SheetController::SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* to
     connect(m_grid, &TExtGrid::cellMouseReleased, this, &SheetController::onMouseReleased);
     connect(m_grid, &TExtGrid::cellDoubleClicked, this, &SheetController::onDoubleClicked);
     connect(m_grid, &TExtGrid::drawCell, this, &SheetController::onDrawCell);
+    // The totals bar follows a border while it is dragged.
+    connect(m_grid, &TExtGrid::columnResized, this, [this](int col, int width) {
+        m_resizedCol = col;
+        if (m_totals && col < m_totals->ColCount())
+            m_totals->setColWidths(col, width);
+    });
     if (m_totals)
         connect(m_totals, &TExtGrid::drawCell, this, &SheetController::onDrawTotalsCell);
 }
@@ -70,6 +90,31 @@ void SheetController::refresh() {
     Before b = before();
     b.rows = m_grid->sheetModel() ? m_grid->sheetModel()->rowCount() + m_grid->FixedRows() : b.rows;
     sync(b);
+}
+
+void SheetController::reload() {
+    if (SheetTableModel* model = m_grid->sheetModel()) {
+        m_suspended = true;
+        model->resetSheet();
+        m_suspended = false;
+    }
+    refresh();
+}
+
+void SheetController::applyWidths() {
+    for (int c = 0; c < Col::Count; ++c)
+        m_grid->setColWidths(c, m_state.sheet.colWidth(c));
+    followWidths();
+}
+
+// The totals bar stands under the sheet's columns, also when the editor widened one for a long text.
+void SheetController::followWidths() {
+    CopyWidthsToTotals(m_state);
+    if (!m_totals)
+        return;
+    for (int c = 0; c < m_totals->ColCount(); ++c)
+        if (m_totals->ColWidths(c) != m_state.totals.colWidth(c))
+            m_totals->setColWidths(c, m_state.totals.colWidth(c));
 }
 
 // The row commands grow the sheet in place; the model is told afterwards as if it had grown it.
@@ -112,7 +157,7 @@ void SheetController::sync(const Before& b, bool cellsTouched) {
     if (m_totals && m_totals->sheetModel())
         m_totals->sheetModel()->cellsChanged(0, m_totals->RowCount() - 1);
     if (!m_state.start)
-        m_grid->setImeOpen(m_state.imeOn);
+        m_grid->setImeMode(imeModeOf(m_state.ime));
     emit stateChanged();
 }
 
@@ -140,6 +185,7 @@ void SheetController::onSelectCell(int row, int col) {
 // The editor takes up a cell the check emptied by itself; entering the cell again here would also
 // drop what it still holds that the cell cannot show yet, such as the "-" that starts a negative amount.
 void SheetController::onEditTextSet(int row, int col, const QString& text) {
+    followWidths();
     const QString kept = ExtGrid1SetEditText(m_state, col, row, text);
     if (kept != text && m_grid->sheetModel())
         m_grid->sheetModel()->cellsChanged(row, row);
@@ -182,10 +228,13 @@ void SheetController::onMouseReleased(QMouseEvent* event, int, int) {
     if (event->button() == Qt::RightButton)
         return;
     const Before b = before();
-    if (const int c = ColumWidthCheck(m_state)) {
+    // Only a border the user dragged is a width to keep: a column the editor widened for a long
+    // text is not stored by the next click.
+    if (const int c = std::exchange(m_resizedCol, 0)) {
         const int q = m_grid->ChengeWidthSize(c);
         ColumnWidthChanged(m_state, c, q, m_grid->mFontWidth(), m_grid->rules().isNumeric(c));
         m_state.sheetModified = true;
+        applyWidths();
     }
     ExtGrid1MouseUp(m_state, event->button());
     sync(b);

@@ -25,9 +25,12 @@ public:
 
     // After a command changed the state outside the grid's events: rows, cells and the cursor.
     void refresh();
-    // While the window rebuilds the grid from the sheet, the grid's own cursor moves are not the
-    // user's: they are ignored, and refresh() puts the cursor back where the state has it.
-    void setSuspended(bool suspended) { m_suspended = suspended; }
+    // After a command that may have replaced the sheet: the grid is rebuilt from it. The grid's own
+    // cursor moves meanwhile are not the user's: they are ignored, and refresh() puts the cursor
+    // back where the state has it.
+    void reload();
+    // The sheet's column widths onto the sheet grid and the totals bar.
+    void applyWidths();
 
 signals:
     // The state's texts (page, insert mode, column copy, Max) or flags may have changed.
@@ -44,6 +47,7 @@ private:
     QString currentText() const;
     void sync(const Before& b, bool cellsTouched = true);
     void syncRowCount(int rowsBefore);
+    void followWidths();
     void moveGridCursor();
 
     void onKeyDown(GridKey* key);
@@ -62,5 +66,6 @@ private:
     TExtGrid* m_totals;
     bool m_syncing = false;
     bool m_suspended = false;
-    int m_dragFrom = 0; // row where a press on the row numbers began, 0 when none
+    int m_dragFrom = 0;   // row where a press on the row numbers began, 0 when none
+    int m_resizedCol = 0; // column whose border the user dragged since the last release, 0 when none
 };

@@ -187,16 +187,20 @@ void otherKey(MainState& s, int key, Qt::KeyboardModifiers modifiers, bool inser
     }
 }
 
+// Japanese is typed into the descriptions and kamoku only. The kamoku cell keeps the input method
+// available in every setting: "半角入力を優先" only closes it, and the user may open it.
 void setInputMethod(MainState& s, int col) {
     if (col == Col::Tekiyou) {
-        s.imeOn = true;
+        s.ime = ImeState::Open;
     } else if (col == Col::Kamoku) {
         if (s.com.optionIs(18, u'0'))
-            s.imeOn = false;
+            s.ime = ImeState::Closed;
         else if (s.com.optionIs(18, u'1'))
-            s.imeOn = true;
+            s.ime = ImeState::Open;
+        else if (s.ime == ImeState::Off)
+            s.ime = ImeState::Closed;
     } else {
-        s.imeOn = false;
+        s.ime = ImeState::Off;
     }
 }
 

@@ -169,6 +169,12 @@ void EditModel::UpdateCell() {
     EnterCell(m_state.row, m_state.col);
 }
 
+bool EditModel::HoldsCell(int row, int col) const {
+    if (row != m_state.row || col != m_state.col || m_state.gStartShow)
+        return false;
+    return cell() == (numeric() ? numberForCell() : m_state.FCellText + m_state.RightStr);
+}
+
 void EditModel::Clear() {
     m_state.FCellText.clear();
     m_state.RightStr.clear();
@@ -229,9 +235,14 @@ bool EditModel::refuseByLength(QChar c) {
         if ((hasPoint && (limit < after || typedDecimals >= m_rules.decimals(col))) || (!hasPoint && after >= limit))
             return true;
     } else if (after >= limit) {
-        // Columns without decimals never refuse a character: they grow to fit it.
-        const int width = FormattedWidth(m_state.FCellText + c) + int(m_font.mFontWidth) + m_font.RMRG;
-        m_host.setColWidth(col, width);
+        // Columns without decimals never refuse a character: they grow to fit it. A text column
+        // grows only as far as the columns after it stay in view (a long description must not
+        // push the amounts off the screen); beyond that its text moves left under the caret.
+        int width = FormattedWidth(m_state.FCellText + c) + int(m_font.mFontWidth) + m_font.RMRG;
+        if (!numeric())
+            width = std::min(width, m_host.colWidth(col) + m_host.spareWidth());
+        if (width > m_host.colWidth(col))
+            m_host.setColWidth(col, width);
     }
     return false;
 }
@@ -570,21 +581,29 @@ QRect EditModel::EditTextRect(const QRect& cellRect, int rowHeight) const {
     return QRect(left, top, std::max(0, cellRect.right() - left), m_font.FFontHeight);
 }
 
-QPoint EditModel::CaretPoint(const QRect& cellRect, int rowHeight) const {
-    const QRect r = EditTextRect(cellRect, rowHeight);
-    const int leftWidth = numeric() ? LeftPartWidth() : MeasureText(m_state.FCellText);
-    int x = r.left() + std::min(leftWidth, cellRect.width()) - 2;
-    if (!numeric() && m_state.FCellText.isEmpty())
-        x = r.left() - 1;
-    // At the end of a text longer than the cell the caret would fall past its right edge, where
-    // it cannot be seen; it stays just inside.
-    return QPoint(std::min(x, cellRect.right() - 3), r.top());
+int EditModel::TextShift(const QRect& cellRect, int composed) const {
+    if (numeric())
+        return -composed;
+    const int caretEnd = cellRect.left() + TextLeftMargin + MeasureText(m_state.FCellText) - 2 + composed;
+    return -std::max(0, caretEnd - (cellRect.right() - 3));
 }
 
-QRect EditModel::SelectionRect(const QRect& cellRect, int rowHeight) const {
+QPoint EditModel::CaretPoint(const QRect& cellRect, int rowHeight, int composed) const {
+    const QRect r = EditTextRect(cellRect, rowHeight);
+    const int shift = TextShift(cellRect, composed);
+    if (numeric()) {
+        // A figure wider than its cell still keeps the caret just inside the cell's right edge.
+        const int x = r.left() + std::min(LeftPartWidth(), cellRect.width()) - 2;
+        return QPoint(std::min(x, cellRect.right() - 3) + shift, r.top());
+    }
+    const int x = m_state.FCellText.isEmpty() ? r.left() - 1 : r.left() + MeasureText(m_state.FCellText) - 2;
+    return QPoint(x + shift, r.top());
+}
+
+QRect EditModel::SelectionRect(const QRect& cellRect, int rowHeight, int composed) const {
     if (!hasSelection())
         return {};
-    const QRect r = EditTextRect(cellRect, rowHeight);
+    const QRect r = EditTextRect(cellRect, rowHeight).translated(TextShift(cellRect, composed), 0);
     if (numeric())
         return r;
     const QString text = cell();

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <limits>
+
 // Keys the in-cell editor reacts to; everything else is Other.
 enum class EditKey {
     None,
@@ -35,6 +37,8 @@ public:
     virtual int colCount() const = 0;
     virtual int colWidth(int col) const = 0;
     virtual void setColWidth(int col, int width) = 0;
+    // Pixels by which the columns may still grow together while all of them stay in view.
+    virtual int spareWidth() const { return std::numeric_limits<int>::max() / 2; }
     // Pixel width of a text drawn in the grid's font.
     virtual int textWidth(const QString& text) const = 0;
     virtual void beep() = 0;
@@ -118,6 +122,10 @@ public:
     void EnterCell(int row, int col);
     // Enters the current cell again, the caret where it stands.
     void UpdateCell();
+    // True when (row, col) is the cell being edited and it still shows what the editor holds: the
+    // grid coming back to it after a rebuild keeps the caret and the selection instead of entering
+    // it afresh.
+    bool HoldsCell(int row, int col) const;
 
     void InsertTypedChar(QChar c);
     void InsertDecimalPoint();
@@ -158,9 +166,13 @@ public:
     int EditTextWidth() const { return MeasureText(FormatEditText()); }
     QString FormatEditText() const { return FormatNumText(m_state.FCellText); }
     QRect EditTextRect(const QRect& cell, int rowHeight) const;
-    QPoint CaretPoint(const QRect& cell, int rowHeight) const;
+    // How far the edit text is drawn moved right (negative: left) while a composition `composed`
+    // pixels wide stands at the caret: a number moves left to make room for it; a text longer than
+    // its cell moves left so that the caret and the composition stay inside the cell.
+    int TextShift(const QRect& cell, int composed = 0) const;
+    QPoint CaretPoint(const QRect& cell, int rowHeight, int composed = 0) const;
     // Pixel range of the selection inside EditTextRect (text cells), empty when none.
-    QRect SelectionRect(const QRect& cell, int rowHeight) const;
+    QRect SelectionRect(const QRect& cell, int rowHeight, int composed = 0) const;
     // The character boundary nearest to x, x counted from the left edge of the text.
     int BoundaryAt(const QString& text, int x) const;
 

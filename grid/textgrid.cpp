@@ -11,8 +11,10 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -135,6 +137,14 @@ public:
         return editor;
     }
 
+    // Keys typed into the standard editor reach the owner before the editor and Qt's own editor
+    // keys (Tab, Esc) see them.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && m_grid->editorKeyDown(static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
     TExtGrid* m_grid;
 };
@@ -187,7 +197,7 @@ TExtGrid::TExtGrid(QWidget* parent) : QTableView(parent) {
         m_caretOn = !m_caretOn;
         viewport()->update(currentCellViewportRect());
     });
-    setAttribute(Qt::WA_InputMethodEnabled, m_imeOpen);
+    setAttribute(Qt::WA_InputMethodEnabled, m_ime != TImeMode::imeClose);
 }
 
 TExtGrid::~TExtGrid() {
@@ -205,8 +215,10 @@ void TExtGrid::setSheetModel(SheetTableModel* model) {
     if (!model)
         return;
     connect(model, &QAbstractItemModel::dataChanged, this, &TExtGrid::onDataChanged);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_resetCell = QPoint(Col(), Row()); });
     connect(model, &QAbstractItemModel::modelReset, this, &TExtGrid::onSheetReset);
     m_hHeader->setVisible(model->fixedRows() > 0);
+    m_vHeader->setVisible(model->fixedCols() > 0); // else an empty strip would push the cells right
     onSheetReset();
 }
 
@@ -215,7 +227,14 @@ void TExtGrid::setSheetModel(SheetTableModel* model) {
 void TExtGrid::onSheetReset() {
     setDefaultRowHeight(m_model->sheet()->rowHeight());
     applyWidths();
-    if (!currentIndex().isValid() && m_model->rowCount() > 0 && m_model->columnCount() > 0)
+    if (currentIndex().isValid() || m_model->rowCount() == 0 || m_model->columnCount() == 0)
+        return;
+    // The cell that was current stays so when the rebuilt sheet still has it.
+    const bool kept = m_resetCell.y() < RowCount() && m_resetCell.x() < ColCount() &&
+                      m_model->indexOf(m_resetCell.y(), m_resetCell.x()).isValid();
+    if (kept)
+        setCurrentCell(m_resetCell.y(), m_resetCell.x());
+    else
         setCurrentCell(m_model->fixedRows(), m_model->fixedCols());
 }
 
@@ -249,6 +268,17 @@ void TExtGrid::setColumnMode(TColumnMode mode) {
         m_edit.EnterCell(Row(), Col());
     }
     refreshCaret();
+}
+
+void TExtGrid::setDrawingStyle(TGridStyle style) {
+    if (style == m_style)
+        return;
+    m_style = style;
+    viewport()->update();
+    m_hHeader->viewport()->update();
+    m_vHeader->viewport()->update();
+    if (m_corner)
+        m_corner->update();
 }
 
 void TExtGrid::setInsertMode(bool on) {
@@ -488,8 +518,19 @@ QRect TExtGrid::currentCellViewportRect() const {
     return index.isValid() ? visualRect(index) : QRect();
 }
 
+// The text of the cell being edited may stand moved left (a text longer than its cell).
 int TExtGrid::xInText(const QModelIndex& index, const QPoint& viewportPos) const {
-    return viewportPos.x() - visualRect(index).left() - EditModel::TextLeftMargin;
+    const QRect cellRect = visualRect(index);
+    const int shift = ownEditor() && index == currentIndex() ? m_edit.TextShift(cellRect) : 0;
+    return viewportPos.x() - cellRect.left() - EditModel::TextLeftMargin - shift;
+}
+
+int TExtGrid::composedWidth() const {
+    return m_preedit.isEmpty() ? 0 : textWidth(m_preedit) + 2;
+}
+
+int TExtGrid::spareWidth() const {
+    return std::max(0, viewport()->width() - horizontalHeader()->length());
 }
 
 // ---- operations ----
@@ -540,11 +581,12 @@ QString TExtGrid::mSetTitleWidht(int col, const QString& title) const {
 
 // ---- input method ----
 
-void TExtGrid::setImeOpen(bool open) {
-    m_imeOpen = open;
-    setAttribute(Qt::WA_InputMethodEnabled, open);
+void TExtGrid::setImeMode(TImeMode mode) {
+    if (mode != TImeMode::imeKeep)
+        m_ime = mode;
+    setAttribute(Qt::WA_InputMethodEnabled, m_ime != TImeMode::imeClose);
     if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
 }
 
 void TExtGrid::setColumnIme(int col, TImeMode mode) {
@@ -597,12 +639,12 @@ QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
         return QTableView::inputMethodQuery(query);
     switch (query) {
     case Qt::ImEnabled:
-        return m_imeOpen;
+        return m_ime != TImeMode::imeClose;
     case Qt::ImCursorRectangle: {
         const QRect cellRect = currentCellViewportRect();
         if (cellRect.isEmpty())
             return QRect();
-        const QPoint caret = m_edit.CaretPoint(cellRect, cellRect.height());
+        const QPoint caret = m_edit.CaretPoint(cellRect, cellRect.height(), composedWidth());
         return QRect(caret + viewport()->pos(), QSize(1, m_edit.fontInfo().FFontHeight));
     }
     case Qt::ImFont:
@@ -613,7 +655,9 @@ QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImSurroundingText:
         return currentIndex().isValid() ? cell(Row(), Col()) : QString();
     case Qt::ImHints:
-        return int(m_edit.state().NumCellType ? Qt::ImhPreferNumbers : Qt::ImhNone);
+        if (m_edit.state().NumCellType)
+            return int(Qt::ImhPreferNumbers);
+        return int(m_ime == TImeMode::imeLatin ? Qt::ImhPreferLatin : Qt::ImhNone);
     default:
         return QTableView::inputMethodQuery(query);
     }
@@ -621,12 +665,34 @@ QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 // ---- keys ----
 
+// A key in Qt's standard editor: the owner sees it first (what the owner writes into the cell
+// reaches the open editor through the model). True when the owner handled the key: the editor
+// does not see it.
+bool TExtGrid::editorKeyDown(QKeyEvent* event) {
+    if (m_viewKey || !m_model || !currentIndex().isValid())
+        return false;
+    GridKey gridKey{event->key(), event->modifiers(), event->text(), false};
+    emit keyDown(&gridKey);
+    return gridKey.handled;
+}
+
+bool TExtGrid::standardEditorHasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return !ownEditor() && focus && focus != this && isAncestorOf(focus);
+}
+
 void TExtGrid::keyPressEvent(QKeyEvent* event) {
     GridKey gridKey{event->key(), event->modifiers(), event->text(), false};
     if (!ownEditor() || !m_model || !currentIndex().isValid()) {
-        emit keyDown(&gridKey);
-        if (!gridKey.handled)
+        // A key the standard editor passed on has been seen by the owner already.
+        if (!standardEditorHasFocus())
+            emit keyDown(&gridKey);
+        if (!gridKey.handled) {
+            // A typed key opening the editor is sent on to it: it is the same key.
+            m_viewKey = true;
             QTableView::keyPressEvent(event);
+            m_viewKey = false;
+        }
         return;
     }
     const EditKey key = editKeyOf(event->key());
@@ -732,14 +798,12 @@ void TExtGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         return;
     const int row = sheetRowOf(current);
     const int col = sheetColOf(current);
-    if (ownEditor()) {
+    if (ownEditor() && !m_edit.HoldsCell(row, col)) {
         BusyScope busy(m_busy);
         m_edit.EnterCell(row, col);
     }
-    const TImeMode ime = m_columnIme.value(col, TImeMode::imeKeep);
-    if (ime != TImeMode::imeKeep)
-        m_imeOpen = ime == TImeMode::imeOpen;
-    setImeOpen(m_imeOpen); // the item view switches the attribute on its own; ours wins
+    // The item view switches the attribute on its own; ours wins.
+    setImeMode(m_columnIme.value(col, TImeMode::imeKeep));
     refreshCaret();
     emit selectCell(row, col);
 }
@@ -866,7 +930,7 @@ bool TExtGrid::eventFilter(QObject* watched, QEvent* event) {
 void TExtGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     m_edit.setFocused(true);
-    setAttribute(Qt::WA_InputMethodEnabled, m_imeOpen);
+    setAttribute(Qt::WA_InputMethodEnabled, m_ime != TImeMode::imeClose);
     refreshCaret();
 }
 
@@ -903,7 +967,8 @@ void TExtGrid::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bott
     if (current.row() < topLeft.row() || current.row() > bottomRight.row() || current.column() < topLeft.column() ||
         current.column() > bottomRight.column())
         return;
-    UpdateCell();
+    if (!m_edit.HoldsCell(Row(), Col()))
+        UpdateCell();
 }
 
 void TExtGrid::stringEditorEdited(const QModelIndex& index, const QString& text) {
@@ -940,7 +1005,7 @@ void TExtGrid::paintCell(QPainter* painter, const QStyleOptionViewItem& option, 
     } else {
         // In the own editor the current cell is never drawn as selected: it shows its edit text.
         const bool selected = option.state.testFlag(QStyle::State_Selected) && !(current && ownEditor());
-        painter->fillRect(rect, selected ? palette().highlight() : palette().base());
+        painter->fillRect(rect, selected ? selectionBrush(rect) : palette().base());
         painter->setPen(selected ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
         const QString text = cell(row, col);
         if (m_edit.rules().isNumeric(col))
@@ -967,18 +1032,17 @@ void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
     painter->fillRect(rect, palette().base());
     const EditState& st = m_edit.state();
     const QRect textRect = m_edit.EditTextRect(rect, rect.height());
-    // A composition is shown at the caret, underlined. A number grows at its right end, so it moves
-    // left to make room; in a text what follows the caret moves right.
-    const int composed = m_preedit.isEmpty() ? 0 : textWidth(m_preedit) + 2;
-    const int shift = st.NumCellType ? -composed : 0;
-    const QPoint caret = m_edit.CaretPoint(rect, rect.height()) + QPoint(shift, 0);
+    // A composition is shown at the caret, underlined; in a text what follows the caret moves right.
+    const int composed = composedWidth();
+    const int shift = m_edit.TextShift(rect, composed);
+    const QPoint caret = m_edit.CaretPoint(rect, rect.height(), composed);
     const bool split = composed > 0 && !st.NumCellType;
     const QString text = split ? st.FCellText : m_edit.DrawnText();
     const QRect drawRect(textRect.left() + shift, rect.top(),
-                         std::max(textRect.width(), rect.right() - textRect.left()) + 4, rect.height());
+                         std::max(textRect.width(), rect.right() - textRect.left()) + 4 - shift, rect.height());
     painter->setPen(palette().color(QPalette::Text));
     painter->drawText(drawRect, Qt::AlignLeft | Qt::AlignVCenter, text);
-    const QRect selection = m_edit.SelectionRect(rect, rect.height()).translated(shift, 0);
+    const QRect selection = m_edit.SelectionRect(rect, rect.height(), composed);
     if (!selection.isEmpty()) {
         const QRect band(selection.left(), rect.top() + 2, selection.width(), rect.height() - 4);
         painter->fillRect(band, palette().highlight());
@@ -1003,11 +1067,50 @@ void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
     }
 }
 
-void TExtGrid::paintFixedCell(QPainter* painter, const QRect& rect, int row, int col) {
-    painter->fillRect(rect, FixedColor);
+QBrush TExtGrid::selectionBrush(const QRect& rect) const {
+    const QColor highlight = palette().color(QPalette::Highlight);
+    if (m_style != TGridStyle::gdsGradient)
+        return highlight;
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, highlight.lighter(140));
+    gradient.setColorAt(1, highlight);
+    return gradient;
+}
+
+void TExtGrid::paintFixedBackground(QPainter* painter, const QRect& rect, bool titleRow) {
+    switch (m_style) {
+    case TGridStyle::gdsThemed: {
+        QStyleOptionHeader option;
+        option.initFrom(this);
+        option.state = QStyle::State_Enabled | QStyle::State_Raised;
+        option.rect = rect;
+        option.orientation = titleRow ? Qt::Horizontal : Qt::Vertical;
+        option.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        return;
+    }
+    case TGridStyle::gdsGradient: {
+        QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+        gradient.setColorAt(0, palette().color(QPalette::Base));
+        gradient.setColorAt(1, FixedColor.darker(108));
+        painter->fillRect(rect, gradient);
+        break;
+    }
+    case TGridStyle::gdsClassic:
+        painter->fillRect(rect, FixedColor);
+        // A raised edge: light along the top and the left.
+        painter->setPen(palette().color(QPalette::Base));
+        painter->drawLine(rect.topLeft(), rect.topRight());
+        painter->drawLine(rect.topLeft(), rect.bottomLeft());
+        break;
+    }
     painter->setPen(FixedLineColor);
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+void TExtGrid::paintFixedCell(QPainter* painter, const QRect& rect, int row, int col) {
+    paintFixedBackground(painter, rect, row == 0);
     // Titles stay as dark as the cells when the grid is disabled: the greyed text was too faint on
     // the shading.
     painter->setPen(palette().color(QPalette::Active, QPalette::WindowText));

@@ -18,8 +18,13 @@ class GridDelegate;
 // stExtGrid: the grid's own in-cell editor; stStringGrid: Qt's standard pop-up editor.
 enum class TColumnMode { stExtGrid, stStringGrid };
 
-// Input method state a column asks for when one of its cells is entered.
-enum class TImeMode { imeKeep, imeOpen, imeClose };
+// How the fixed cells and the selected block are drawn (表のスタイル): flat and raised, in the
+// desktop's own header look, or shaded by a gradient.
+enum class TGridStyle { gdsClassic, gdsThemed, gdsGradient };
+
+// Input method state a column asks for when one of its cells is entered: left as it is, open,
+// available with Latin input preferred (the user may still switch to Japanese), or off.
+enum class TImeMode { imeKeep, imeOpen, imeLatin, imeClose };
 
 // A key as the owner sees it before the grid acts on it. Setting handled stops the grid's own
 // navigation for this key (the in-cell editor still sees it).
@@ -80,6 +85,8 @@ public:
     QString ShowText() const { return m_edit.ShowText(); }
     bool mInsertMode() const { return m_edit.insertMode(); }
     void setInsertMode(bool on);
+    TGridStyle DrawingStyle() const { return m_style; }
+    void setDrawingStyle(TGridStyle style);
     const EditState& editState() const { return m_edit.state(); }
     bool gStartShow() const { return m_edit.state().gStartShow; }
     void setStartShow(bool on) { m_edit.setStartShow(on); }
@@ -126,9 +133,9 @@ public:
     static QString CommaCut(const QString& t);
     QString mSetTitleWidht(int col, const QString& title) const;
 
-    // The input method: on or off now, and what entering a cell of a column does to it.
-    void setImeOpen(bool open);
-    bool imeOpen() const { return m_imeOpen; }
+    // The input method now (imeKeep changes nothing), and what entering a cell of a column does to it.
+    void setImeMode(TImeMode mode);
+    TImeMode imeMode() const { return m_ime; }
     void setColumnIme(int col, TImeMode mode);
     QString preeditText() const { return m_preedit; }
 
@@ -183,6 +190,7 @@ private:
     int colCount() const override { return ColCount(); }
     int colWidth(int col) const override { return ColWidths(col); }
     void setColWidth(int col, int width) override { setColWidths(col, width); }
+    int spareWidth() const override;
     int textWidth(const QString& text) const override;
     void beep() override;
     void editChanged() override { emit changed(); }
@@ -194,6 +202,8 @@ private:
     int sheetColOf(const QModelIndex& index) const;
     QRect currentCellViewportRect() const;
     int xInText(const QModelIndex& index, const QPoint& viewportPos) const;
+    // Width of the composition drawn at the caret, 0 when none.
+    int composedWidth() const;
     void updateFontInfo();
     void applyWidths();
     void applyWidth(int col);
@@ -205,8 +215,12 @@ private:
     void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
     void paintEditCell(QPainter* painter, const QRect& rect);
     void paintFixedCell(QPainter* painter, const QRect& rect, int row, int col);
+    void paintFixedBackground(QPainter* painter, const QRect& rect, bool titleRow);
+    QBrush selectionBrush(const QRect& rect) const;
     bool headerMouse(QObject* watched, QEvent* event);
     void stringEditorEdited(const QModelIndex& index, const QString& text);
+    bool editorKeyDown(QKeyEvent* event);
+    bool standardEditorHasFocus() const;
     bool extendBlock(QKeyEvent* event);
     static bool cursorActionOf(int key, CursorAction* action);
 
@@ -218,9 +232,10 @@ private:
     GridDelegate* m_delegate = nullptr;
     QAbstractButton* m_corner = nullptr; // the cell where the title row meets the first column
     TColumnMode m_mode = TColumnMode::stExtGrid;
+    TGridStyle m_style = TGridStyle::gdsClassic;
     std::function<bool(int, int)> m_selectFilter;
     QList<TImeMode> m_columnIme;
-    bool m_imeOpen = true; // left to the system until a column or the owner says otherwise
+    TImeMode m_ime = TImeMode::imeOpen; // left to the system until a column or the owner says otherwise
     QString m_preedit;
     QString m_dropEcho; // the input method's late echo of text already committed
     int m_perInch = 96;
@@ -230,6 +245,8 @@ private:
     bool m_programmaticMove = false;
     bool m_dragInCell = false;
     bool m_extending = false;
+    bool m_viewKey = false;              // the view itself is handling a key (and may open the editor with it)
+    QPoint m_resetCell{-1, -1};          // column and row current before the sheet was rebuilt
     QPersistentModelIndex m_rangeAnchor; // where a Shift-extended block starts
     bool m_caretOn = true;
     QTimer m_blink;

@@ -46,8 +46,6 @@ TListPickerForm::TListPickerForm(MainState& s, ListKind kind, QWidget* parent)
     Button2->setObjectName(QStringLiteral("Button2"));
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText1->setFixedSize(90, 22);
-    OkButton1->setFixedSize(80, 26);
-    Button2->setFixedSize(80, 26);
     OkButton1->setAutoDefault(false);
     Button2->setAutoDefault(false);
 
@@ -80,7 +78,21 @@ void TListPickerForm::writeTitles() {
     StringGrid1->setHorizontalHeaderLabels(layoutOf(m_kind).titles);
 }
 
+// The window takes the main window's font; the buttons grow with it, so that キャンセル keeps clear
+// of its button's edges.
+void TListPickerForm::applyFonts() {
+    if (parentWidget())
+        setFont(parentWidget()->font());
+    const QFontMetrics metrics(Button2->font());
+    const QSize size(std::max(80, metrics.horizontalAdvance(Button2->text()) + 24),
+                     std::max(26, metrics.height() + 10));
+    OkButton1->setFixedSize(size);
+    Button2->setFixedSize(size);
+    layOut();
+}
+
 bool TListPickerForm::FileOpen() {
+    applyFonts();
     StringGrid1->setFont(m_state.sheet.font());
     StringGrid1->verticalHeader()->setDefaultSectionSize(m_state.sheet.rowHeight());
     writeTitles();
@@ -190,6 +202,12 @@ void TListPickerForm::done(int result) {
 
 void TListPickerForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    layOut();
+    if (m_kind == ListKind::Kamoku && m_shown && !m_settingUp)
+        m_state.sheetModified = true;
+}
+
+void TListPickerForm::layOut() {
     const int w = width();
     StaticText1->move(w - 2 * StaticText1->width(), 0);
     const int gridTop = StaticText1->height();
@@ -199,8 +217,6 @@ void TListPickerForm::resizeEvent(QResizeEvent* event) {
     OkButton1->move(w / 2 - OkButton1->width() - 10, buttonTop);
     Button2->move(OkButton1->x() + OkButton1->width() + 10, buttonTop);
     writeTitles();
-    if (m_kind == ListKind::Kamoku && m_shown && !m_settingUp)
-        m_state.sheetModified = true;
 }
 
 bool TListPickerForm::eventFilter(QObject* watched, QEvent* event) {

@@ -31,6 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyFonts();
+    void layOut();
     void fillGrid();
     void writeTitles();
     void placeWindow();

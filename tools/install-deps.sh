@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev qt6-translations-l10n
     fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho
     poppler-utils xvfb xauth
     libqt6svg6 desktop-file-utils

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,39 @@ private slots:
         QCOMPARE(d.totals()->cell(1, Col::Outkin), QStringLiteral("2,000"));
         QCOMPARE(d.s().sheet.at(2, Col::Zan), QStringLiteral("8,000"));
         QVERIFY(d.prompter.allAnswersUsed());
+    }
+
+    // A border dragged narrower than an amount column's widest figure: the column is drawn as wide
+    // as the figure needs at once, the width is stored and the totals bar takes it.
+    void draggedAmountColumn() {
+        Desk d;
+        QHeaderView* header = d.sheet()->horizontalHeader();
+        header->resizeSection(Col::Outkin - 1, 12); // as a drag of the border does
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {},
+                            QPoint(header->sectionViewportPosition(Col::Outkin - 1) + 6, 5));
+        const int width = d.s().sheet.colWidth(Col::Outkin);
+        QVERIFY(width > 12);
+        QCOMPARE(d.s().com.outkinWd, width);
+        QCOMPARE(d.sheet()->columnWidth(Col::Outkin - 1), width);
+        QCOMPARE(d.totals()->columnWidth(Col::Outkin), width);
+        // the totals stand under their columns
+        for (int c = Col::No; c <= Col::Zan; ++c) {
+            const QRect above = d.sheet()->CellRect(1, c).translated(d.sheet()->mapTo(d.form.get(), QPoint()));
+            const QRect below = d.totals()->CellRect(1, c).translated(d.totals()->mapTo(d.form.get(), QPoint()));
+            QCOMPARE(below.left(), above.left());
+        }
+    }
+
+    // A long description widens its column as it is typed; the totals bar follows.
+    void longTekiyouWidensTheTotalsToo() {
+        Desk d;
+        d.form->resize(1200, 500); // room beside the columns
+        QCoreApplication::processEvents();
+        d.at(2, Col::Tekiyou);
+        const int before = d.sheet()->columnWidth(Col::Tekiyou - 1);
+        d.compose(QString(40, QChar(u'費')));
+        QVERIFY(d.sheet()->columnWidth(Col::Tekiyou - 1) > before);
+        QCOMPARE(d.totals()->columnWidth(Col::Tekiyou), d.sheet()->columnWidth(Col::Tekiyou - 1));
     }
 
     // The picker loaded at start-up numbers only the kamoku it shows.

@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,7 +35,8 @@ struct Program {
     QString book;
     std::unique_ptr<TForm1> form;
 
-    explicit Program(QChar backup = u'0', QChar method = u'0', int bakTime = 20, bool withBook = true) {
+    explicit Program(QChar backup = u'0', QChar method = u'0', int bakTime = 20, bool withBook = true,
+                     const std::function<void(ComRec&)>& settings = {}) {
         platform.program = tmp.filePath(QStringLiteral("program"));
         QDir().mkpath(platform.program);
         const SmallBook data(tmp.path(), {"1,x,1"});
@@ -43,6 +45,8 @@ struct Program {
         com.setOption(4, backup);
         com.setOption(5, method);
         com.bakTime = bakTime;
+        if (settings)
+            settings(com);
         QVERIFY(data.writeSettings(com));
 
         form = std::make_unique<TForm1>(prompter, platform, clock);
@@ -288,6 +292,34 @@ private slots:
         }
     }
 
+    // The sheet shows the font colour and the table style of the settings; the style box changes it.
+    void sheetColourAndStyle() {
+        Program p(u'0', u'0', 20, true, [](ComRec& com) {
+            com.FoColor = 0x0000C0; // a dark red
+            com.setOption(19, u'0');
+        });
+        QCOMPARE(p.sheet()->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
+        QCOMPARE(p.sheet()->DrawingStyle(), TGridStyle::gdsClassic);
+        auto* box = p.form->findChild<QComboBox*>(QStringLiteral("GridStyleBox"));
+        box->setCurrentIndex(2);
+        p.form->runCommand(QStringLiteral("GridStyleBoxChange"), box->objectName());
+        QCOMPARE(p.sheet()->DrawingStyle(), TGridStyle::gdsGradient);
+        QCOMPARE(p.s().com.option(19), QChar(u'2'));
+    }
+
+    // 列の連続複写 shows its check mark while column copy is on; Esc in the sheet ends both.
+    void columnCopyCheckMark() {
+        Program p;
+        p.sheet()->setFocus();
+        QVERIFY(!p.action("ColCopy")->isChecked());
+        QTest::keyClick(p.sheet(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(p.s().colCopyOn);
+        QVERIFY(p.action("ColCopy")->isChecked());
+        QTest::keyClick(p.sheet(), Qt::Key_Escape);
+        QVERIFY(!p.s().colCopyOn);
+        QVERIFY(!p.action("ColCopy")->isChecked());
+    }
+
     void historyHiddenUntilFilled() {
         Program p(u'0', u'0', 20, false);
         for (const char* name : {"OldOpen1", "OldOpen2", "OldOpen3", "OldOpen4"})
@@ -423,7 +455,7 @@ private slots:
     // The stored size is the whole window's, frame included: the next start must not grow it.
     void keepsItsPlaceAcrossStarts() {
         Program p;
-        p.form->move(120, 80);
+        p.form->move(60, 80); // inside the offscreen screen of 800 × 600
         p.form->resize(700, 400);
         QCoreApplication::processEvents();
         const QRect before = p.form->frameGeometry();

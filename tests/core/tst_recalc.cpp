@@ -154,6 +154,8 @@ private slots:
         QCOMPARE(b.s.sheet.rowCount(), 4);
         QCOMPARE(b.s.sheet.at(3, Col::Tekiyou), QStringLiteral("***** 合   計 *****"));
         QCOMPARE(b.s.sheet.at(3, Col::Code), QStringLiteral("NGK"));
+        QCOMPARE(b.s.sheet.at(3, Col::No), QStringLiteral("3"));
+        QCOMPARE(b.s.statusMax, QStringLiteral("Max:3"));
         QCOMPARE(b.figures(3), QStringLiteral("300||1,000"));
         QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
         QCOMPARE(b.s.maxl, 3);

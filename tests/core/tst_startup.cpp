@@ -224,6 +224,24 @@ private slots:
         QVERIFY(sheet.bold());
     }
 
+    // FoColor holds red in its lowest byte, as the settings files of the program always have.
+    void sheetFontColor_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("black") << 0 << QColor(0, 0, 0);
+        QTest::newRow("red") << 255 << QColor(255, 0, 0);
+        QTest::newRow("navy") << 0x800000 << QColor(0, 0, 128);
+        QTest::newRow("olive") << 0x008080 << QColor(128, 128, 0);
+        QTest::newRow("a system colour") << int(0x80000008u) << QColor();
+    }
+    void sheetFontColor() {
+        QFETCH(int, value);
+        QFETCH(QColor, color);
+        ComRec com;
+        com.FoColor = value;
+        QCOMPARE(sheetFontColorOf(com), color);
+    }
+
     void scrollsToTheStoredRow_data() {
         QTest::addColumn<int>("startRow");
         QTest::addColumn<int>("top");

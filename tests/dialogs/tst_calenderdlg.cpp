@@ -103,7 +103,8 @@ private slots:
         QTest::newRow("era") << true << "080503";
         QTest::newRow("Western") << false << "20260503";
     }
-    // The first showing goes to today; a click on a day hands its digits to the sheet.
+    // The first showing goes to today, labelled as every other month of the year; a click on a
+    // day hands its digits to the sheet.
     void picking() {
         QFETCH(bool, era);
         QFETCH(QString, calymd);
@@ -112,7 +113,7 @@ private slots:
             f.western();
         TCalenderDlg dlg(f.s);
         dlg.show();
-        QCOMPARE(label(dlg), era ? QStringLiteral("令和08年") : QStringLiteral("2026年"));
+        QCOMPARE(label(dlg), era ? QStringLiteral("令和8年") : QStringLiteral("2026年"));
         QCOMPARE(monthBox(dlg)->text(), QStringLiteral("5"));
         clickDay(dlg, 3);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));

@@ -1,4 +1,5 @@
 #include "core/mainstate.h"
+#include "core/sheetmodel.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
@@ -49,8 +50,11 @@ struct SheetFixture {
             QTest::keyClick(focused(), c.toLatin1());
     }
     QWidget* focused() const {
-        auto* editor = grid->findChild<QLineEdit*>();
-        return editor && editor->isVisible() ? static_cast<QWidget*>(editor) : grid.get();
+        // An editor closed a moment ago may linger hidden until it is deleted.
+        for (QLineEdit* editor : grid->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return grid.get();
     }
     QPoint cursor() const { return QPoint(grid->Col(), grid->Row()); }
     QPoint cellCentre(int row, int col) const { return grid->CellRect(row, col).center() - grid->viewport()->pos(); }
@@ -114,6 +118,20 @@ private slots:
         QCOMPARE(f.s.sheet.at(3, Col::Kamoku), QStringLiteral("99"));
     }
 
+    // With 科目セル = 半角入力を優先 the kamoku cell still takes Japanese once the user opens the input
+    // method; dates and amounts take none.
+    void inputMethodInTheSheet() {
+        SheetFixture f;
+        f.s.com.setOption(18, u'0');
+        f.at(2, Col::Kamoku);
+        QVERIFY(f.grid->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(f.grid->inputMethodQuery(Qt::ImHints).toInt(), int(Qt::ImhPreferLatin));
+        f.at(2, Col::Inkin);
+        QVERIFY(!f.grid->testAttribute(Qt::WA_InputMethodEnabled));
+        f.at(2, Col::Ymd);
+        QVERIFY(!f.grid->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
     void standardModeGroupsOnEnter() {
         SheetFixture f;
         f.s.com.setOption(6, u'1');
@@ -123,6 +141,34 @@ private slots:
         f.key(Qt::Key_Return);
         QCOMPARE(f.s.sheet.at(3, Col::Inkin), QStringLiteral("12,000"));
         QCOMPARE(f.s.nyukin, 12000);
+    }
+
+    // In the standard input mode the keys typed into Qt's line editor reach the sheet's key
+    // handler as the grid's own keys do.
+    void standardModeEditorKeys() {
+        SheetFixture f;
+        f.s.com.setOption(6, u'1');
+        f.grid->setColumnMode(TColumnMode::stStringGrid);
+        f.at(3, Col::Inkin);
+        f.type("1"); // opens the editor
+        QVERIFY(f.focused() != f.grid.get());
+        f.s.TimeOver = 30;
+        f.type("2000");
+        QCOMPARE(f.s.TimeOver, 0);
+        f.key(Qt::Key_Tab);
+        QCOMPARE(f.s.sheet.at(3, Col::Inkin), QStringLiteral("12,000"));
+        QCOMPARE(f.cursor(), QPoint(Col::Outkin, 3));
+
+        f.type("5");
+        f.key(Qt::Key_Period, Qt::KeypadModifier);
+        QCOMPARE(f.prompter.texts(), QStringList{"金額に小数点が必要な場合は「現金出納帳Pavo」をご利用下さい"});
+
+        f.at(2, Col::Tekiyou);
+        sheetedit::ColCopyClick(f.s);
+        f.type("a");
+        QVERIFY(f.focused() != f.grid.get());
+        f.key(Qt::Key_Escape);
+        QVERIFY(!f.s.colCopyOn);
     }
 
     void pageMarks() {
@@ -187,6 +233,22 @@ private slots:
         f.key(Qt::Key_Escape);
         f.key(Qt::Key_Down);
         QCOMPARE(f.grid->cell(7, Col::Tekiyou), QString());
+    }
+
+    // A long description widens its column only while the amounts stay in view, and the next
+    // click does not take the widened column for a width the user chose.
+    void longTekiyou() {
+        SheetFixture f;
+        SetKoumokuInit(f.s);
+        const int stored = f.s.com.tekiyouWd;
+        f.at(2, Col::Tekiyou);
+        f.type(QString(80, u'x'));
+        QCOMPARE(f.s.sheet.at(2, Col::Tekiyou), QString(80, u'x'));
+        const QHeaderView* header = f.grid->horizontalHeader();
+        QVERIFY(header->sectionViewportPosition(Col::Zan - 1) + header->sectionSize(Col::Zan - 1) <=
+                f.grid->viewport()->width());
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellCentre(3, Col::Kamoku));
+        QCOMPARE(f.s.com.tekiyouWd, stored);
     }
 
     void rowNumbersSelectWholeRows() {

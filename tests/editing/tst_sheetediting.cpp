@@ -1,5 +1,5 @@
-#include "core/mainstate.h"
 #include "core/amounttext.h"
+#include "core/mainstate.h"
 #include "core/recalc.h"
 #include "core/rows.h"
 #include "editing/rows.h"
@@ -334,27 +334,31 @@ private slots:
         QCOMPARE(b.prompter.texts(), QStringList{"金額に小数点が必要な場合は「現金出納帳Pavo」をご利用下さい"});
     }
 
+    // The kamoku cell never switches the input method off: "半角入力を優先" only closes it.
     void inputMethodPerColumn_data() {
         QTest::addColumn<QChar>("option");
-        QTest::addColumn<bool>("before");
-        QTest::addColumn<bool>("kamoku");
-        QTest::newRow("half-width first") << QChar(u'0') << true << false;
-        QTest::newRow("full-width first") << QChar(u'1') << false << true;
-        QTest::newRow("as last time") << QChar(u'2') << true << true;
+        QTest::addColumn<ImeState>("before");
+        QTest::addColumn<ImeState>("kamoku");
+        QTest::newRow("half-width first") << QChar(u'0') << ImeState::Open << ImeState::Closed;
+        QTest::newRow("full-width first") << QChar(u'1') << ImeState::Off << ImeState::Open;
+        QTest::newRow("as last time") << QChar(u'2') << ImeState::Open << ImeState::Open;
+        QTest::newRow("as last time, from an amount") << QChar(u'2') << ImeState::Off << ImeState::Closed;
     }
     void inputMethodPerColumn() {
         QFETCH(QChar, option);
-        QFETCH(bool, before);
-        QFETCH(bool, kamoku);
+        QFETCH(ImeState, before);
+        QFETCH(ImeState, kamoku);
         Book b;
         b.s.com.setOption(18, option);
         b.at(2, Col::Tekiyou);
-        QVERIFY(b.s.imeOn);
-        b.s.imeOn = before;
+        QCOMPARE(b.s.ime, ImeState::Open);
+        b.s.ime = before;
         b.at(2, Col::Kamoku);
-        QCOMPARE(b.s.imeOn, kamoku);
+        QCOMPARE(b.s.ime, kamoku);
         b.at(2, Col::Inkin);
-        QVERIFY(!b.s.imeOn);
+        QCOMPARE(b.s.ime, ImeState::Off);
+        b.at(2, Col::Ymd);
+        QCOMPARE(b.s.ime, ImeState::Off);
     }
 
     void listOpening_data() {

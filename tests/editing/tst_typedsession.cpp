@@ -48,6 +48,23 @@ struct Session {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->CellRect(row, col).center() - grid->viewport()->pos());
     }
+
+    // Latin keys are typed, anything else arrives from the input method.
+    void type(const QString& text) {
+        bool latin = true;
+        for (const QChar c : text)
+            latin = latin && c.unicode() < 0x80;
+        if (latin)
+            keys(text);
+        else
+            compose(text);
+    }
+    // A click in a cell just after the first characters of its text.
+    void click(int row, int col, const QString& before) {
+        const QRect r = grid->CellRect(row, col);
+        const int x = r.left() + EditModel::TextLeftMargin + grid->fontMetrics().horizontalAdvance(before);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()) - grid->viewport()->pos());
+    }
     // Japanese text arrives from the input method as a committed composition.
     void compose(const QString& text) {
         QInputMethodEvent preedit(text, {});
@@ -73,10 +90,56 @@ struct Session {
 
 } // namespace
 
+Q_DECLARE_METATYPE(QList<QStringList>)
+
 class TypedSessionTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // One cell of a new book worked on as a user does: clicks, typing, the window's commands.
+    // A step is {"click", text before the click}, {"type", text}, {"command"} (what the window does
+    // after every menu command or key like F8) or {"enter"}.
+    void typedCell_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QList<QStringList>>("steps");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a command between two parts of a word")
+            << int(Col::Tekiyou) << QString()
+            << QList<QStringList>{{"click", ""}, {"type", "交通"}, {"command"}, {"type", "費"}}
+            << QStringLiteral("交通費");
+        QTest::newRow("the first click selects the text")
+            << int(Col::Tekiyou) << QStringLiteral("行事のお菓子")
+            << QList<QStringList>{{"click", "行事の"}, {"type", "XY"}} << QStringLiteral("XY");
+        QTest::newRow("the second click places the caret")
+            << int(Col::Kamoku) << QStringLiteral("行事費")
+            << QList<QStringList>{{"click", "行事"}, {"click", "行事"}, {"type", "06615"}}
+            << QStringLiteral("行事06615費");
+    }
+    void typedCell() {
+        QFETCH(int, col);
+        QFETCH(QString, before);
+        QFETCH(QList<QStringList>, steps);
+        QFETCH(QString, after);
+        Session t;
+        QVERIFY(FileNew1Execute(t.s));
+        const int row = 2;
+        t.s.sheet.set(row, col, before);
+        t.open();
+        t.grid->setCurrentCell(1, Col::Ymd);
+        for (const QStringList& step : steps) {
+            if (step.at(0) == QLatin1String("click"))
+                t.click(row, col, step.at(1));
+            else if (step.at(0) == QLatin1String("type"))
+                t.type(step.at(1));
+            else if (step.at(0) == QLatin1String("command"))
+                t.view.controller->reload();
+            else
+                t.enter();
+        }
+        QCOMPARE(t.s.sheet.at(row, col), after);
+    }
+
     // From a new book: the opening balance and four entries typed with real keys, saved and
     // loaded again cell for cell.
     void newBookByKeyboard() {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -12,6 +13,7 @@ class FakeHost : public EditHost {
 public:
     QString cells[3][7];
     int widths[7] = {40, 90, 90, 230, 90, 90, 90};
+    int view = 100000; // pixels the columns may take together
     int beeps = 0;
     int changes = 0;
     QStringList notified;
@@ -21,6 +23,7 @@ public:
     int colCount() const override { return 7; }
     int colWidth(int col) const override { return widths[col]; }
     void setColWidth(int col, int width) override { widths[col] = width; }
+    int spareWidth() const override { return std::max(0, view - std::accumulate(widths + 1, widths + 7, 0)); }
     int textWidth(const QString& text) const override {
         int w = 0;
         for (const QChar c : text)
@@ -205,17 +208,41 @@ private slots:
         QVERIFY(host.widths[4] > before);
     }
 
+    // A full text cell grows as far as the columns stay in view; past that its text moves left
+    // under the caret.
+    void fullTextCellGrows_data() {
+        QTest::addColumn<int>("spare");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("shift");
+        // "abcde" measures 42: the column takes it, one digit and the right margin
+        QTest::newRow("room enough") << 1000 << "abcde" << 42 + 8 + 8 << 0;
+        QTest::newRow("room for ten pixels") << 10 << "abcde" << 50 << 0;
+        // the caret would stand at 6 + 82 - 2 = 86; the last place for it is 3 pixels inside the
+        // cell's right edge, 49 - 3 = 46
+        QTest::newRow("a longer text in the widened cell") << 10 << "abcdefghij" << 50 << -40;
+        // 6 + 42 - 2 = 46 against 39 - 3 = 36
+        QTest::newRow("no room") << 0 << "abcde" << 40 << -10;
+    }
     void fullTextCellGrows() {
+        QFETCH(int, spare);
+        QFETCH(QString, typed);
+        QFETCH(int, width);
+        QFETCH(int, shift);
         FakeHost host;
         EditModel model(host);
         setCashRules(model);
         host.widths[3] = 40; // room for five characters
+        host.view = std::accumulate(host.widths + 1, host.widths + 7, spare);
         model.EnterCell(1, 3);
         play(model, "abcd");
         QCOMPARE(host.widths[3], 40);
-        play(model, "e");
-        QCOMPARE(host.widths[3], 42 + 8 + 8); // "abcde" measures 42
-        QCOMPARE(host.cells[1][3], QString("abcde"));
+        play(model, typed.mid(4));
+        QCOMPARE(host.widths[3], width);
+        QCOMPARE(host.cells[1][3], typed);
+        const QRect cellRect(0, 0, host.widths[3], 24);
+        QCOMPARE(model.TextShift(cellRect), shift);
+        QVERIFY(model.CaretPoint(cellRect, 24).x() <= cellRect.right() - 3);
     }
 
     void arrowsWalkThroughText() {

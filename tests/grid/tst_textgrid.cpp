@@ -334,10 +334,16 @@ private slots:
     void inputMethodPerColumn() {
         GridFixture f;
         f.grid->setColumnIme(Col::Tekiyou, TImeMode::imeOpen);
+        f.grid->setColumnIme(Col::Kamoku, TImeMode::imeLatin);
         f.grid->setColumnIme(Col::Inkin, TImeMode::imeClose);
         f.grid->setCurrentCell(1, Col::Tekiyou);
         QVERIFY(f.grid->testAttribute(Qt::WA_InputMethodEnabled));
         QVERIFY(f.grid->inputMethodQuery(Qt::ImEnabled).toBool());
+        QCOMPARE(f.grid->inputMethodQuery(Qt::ImHints).toInt(), int(Qt::ImhNone));
+        // Latin input first, but the input method stays at hand
+        f.grid->setCurrentCell(1, Col::Kamoku);
+        QVERIFY(f.grid->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(f.grid->inputMethodQuery(Qt::ImHints).toInt(), int(Qt::ImhPreferLatin));
         f.grid->setCurrentCell(1, Col::Inkin);
         QVERIFY(!f.grid->testAttribute(Qt::WA_InputMethodEnabled));
         f.grid->setCurrentCell(1, Col::Zan); // a column without a rule keeps the state
@@ -417,6 +423,25 @@ private slots:
         QCOMPARE(resized.size(), 1);
         f.grid->setColWidths(Col::No, 50);
         QCOMPARE(f.grid->verticalHeader()->width(), 50);
+    }
+
+    // Each 表のスタイル draws the titles its own way: flat, as the desktop's headers, shaded.
+    void drawingStyles() {
+        GridFixture f;
+        const QRect title = f.grid->CellRect(0, Col::Tekiyou);
+        QList<QImage> looks;
+        for (TGridStyle style : {TGridStyle::gdsClassic, TGridStyle::gdsThemed, TGridStyle::gdsGradient}) {
+            f.grid->setDrawingStyle(style);
+            looks << f.grid->grab(title).toImage();
+        }
+        const QImage& classic = looks[0];
+        const QImage& gradient = looks[2];
+        const int x = 4; // clear of the centred title
+        QCOMPARE(classic.pixelColor(x, 3), classic.pixelColor(x, title.height() - 4));
+        QVERIFY(gradient.pixelColor(x, 3).lightness() > gradient.pixelColor(x, title.height() - 4).lightness());
+        QVERIFY(looks[0] != looks[1]);
+        QVERIFY(looks[1] != looks[2]);
+        QVERIFY(looks[0] != looks[2]);
     }
 
     void aRebuiltSheetKeepsItsWidths() {

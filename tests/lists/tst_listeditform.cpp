@@ -151,7 +151,7 @@ private slots:
         FormDesk d{ListKind(kind)};
         d.grid()->setCurrentCell(1, col == 1 ? 2 : 1);
         d.grid()->setCurrentCell(1, col);
-        QCOMPARE(d.grid()->imeOpen(), open);
+        QCOMPARE(d.grid()->imeMode() == TImeMode::imeOpen, open);
     }
 
     // The twins: captions, titles, shortcuts and the names of their boxes.

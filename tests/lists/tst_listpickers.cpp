@@ -72,6 +72,26 @@ private slots:
         form.reject();
     }
 
+    // The picker takes the main window's font, and its buttons hold their captions with room to
+    // spare.
+    void mainWindowFont() {
+        Fixture f;
+        f.writeList("Kamoku.kmd", "1,現金,1\r\n");
+        QWidget mainWindow;
+        QFont font = mainWindow.font();
+        font.setPointSize(18);
+        mainWindow.setFont(font);
+        TKamokuForm form(f.s, &mainWindow);
+        form.show();
+        QCOMPARE(form.font().pointSize(), 18);
+        for (const char* name : {"OkButton1", "Button2"}) {
+            auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+            const QFontMetrics metrics(button->font());
+            QVERIFY(button->width() >= metrics.horizontalAdvance(button->text()) + 16);
+            QVERIFY(button->height() >= metrics.height() + 6);
+        }
+    }
+
     void choosing_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("result");

@@ -1,0 +1,7 @@
+#include "app/desktopplatform.h"
+
+#include <QApplication>
+
+void DesktopPlatform::beep() {
+    QApplication::beep();
+}
