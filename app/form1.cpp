@@ -7,14 +7,19 @@
 #include "core/dates.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
+#include "editing/rowcommands.h"
+#include "editing/rows.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
+#include "editing/totalrows.h"
+#include "editing/undo.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
@@ -339,6 +344,7 @@ void TForm1::registerHandlers() {
                                                                                   : EnterDirection::Right);
     });
     registerEntryHandlers();
+    registerRowHandlers();
 }
 
 void TForm1::registerEntryHandlers() {
@@ -379,6 +385,45 @@ void TForm1::registerEntryHandlers() {
         s.gridStyle = GridStyleBox->currentIndex();
         ExtGrid1->setFocus();
     });
+}
+
+// The row, clipboard, undo and total commands. The item that ran a command is its sender, which
+// decides the undo snapshot.
+void TForm1::registerRowHandlers() {
+    static const std::map<QString, Sender> senders{
+        {QStringLiteral("InsertLine"), Sender::InsertLine},
+        {QStringLiteral("Insert1"), Sender::Insert1},
+        {QStringLiteral("DeleteLine"), Sender::DeleteLine},
+        {QStringLiteral("CutItem"), Sender::EditCut1},
+        {QStringLiteral("Cut1"), Sender::Cut1},
+        {QStringLiteral("Cut1Button"), Sender::Cut1Button},
+        {QStringLiteral("CopyItem"), Sender::EditCopy1},
+        {QStringLiteral("Copy1"), Sender::Copy1},
+        {QStringLiteral("Copy1Button"), Sender::Copy1Button},
+    };
+    const auto inSheet = [this](std::function<void(MainState&, Sender)> command) {
+        return [this, command](const QString& item) {
+            const auto it = senders.find(item);
+            command(m_state, it == senders.end() ? Sender::None : it->second);
+            ExtGrid1->setFocus();
+        };
+    };
+    const auto plain = [&inSheet](void (*command)(MainState&)) {
+        return inSheet([command](MainState& s, Sender) { command(s); });
+    };
+    setHandler(QStringLiteral("InsertLineClick"), inSheet(rows::InsertLineClick));
+    setHandler(QStringLiteral("AddLineClick"), plain([](MainState& s) { rows::AddLineClick(s); }));
+    setHandler(QStringLiteral("EditCut1Execute"), inSheet(rows::EditCut1Execute));
+    setHandler(QStringLiteral("EditCopy1Execute"), inSheet(rows::EditCopy1Execute));
+    setHandler(QStringLiteral("EditPaste1Execute"), plain(rows::EditPaste1Execute));
+    setHandler(QStringLiteral("EditUndo1Execute"), plain(undo::EditUndo1Execute));
+    setHandler(QStringLiteral("ShowStartClick"), plain(undo::ShowStartClick));
+    setHandler(QStringLiteral("ShyoukeiClick"), plain(totalrows::ShyoukeiClick));
+    setHandler(QStringLiteral("nKurikosiClick"), plain(totalrows::nKurikosiClick));
+    setHandler(QStringLiteral("MtransferClick"), plain(totalrows::MtransferClick));
+    setHandler(QStringLiteral("tukiGoukeiClick"), plain(totalrows::tukiGoukeiClick));
+    // Paste is offered while the clipboard holds text, whichever program put it there.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { redrawEnabling(); });
 }
 
 void TForm1::setHandler(const QString& handler, std::function<void(const QString&)> run) {
@@ -561,6 +606,9 @@ void TForm1::redrawEnabling() {
         {"CopyItem", e.copy},
         {"Copy1", e.copy},
         {"Copy1Button", e.copy},
+        {"PasteItem", e.paste},
+        {"Paste1", e.paste},
+        {"Pastt1Button", e.paste},
         {"Kamoku", e.kamokuList},
         {"Tekiyou", e.tekiyouList},
         {"KamokuSort", e.kamokuSort},

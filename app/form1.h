@@ -74,6 +74,7 @@ private:
     // The totals bar and the status texts, after every key and edit in the sheet.
     void redrawStatus();
     void registerEntryHandlers();
+    void registerRowHandlers();
     bool mainWindowActive() const;
 
     MainState m_state;

@@ -2,9 +2,11 @@
 
 #include "core/clock.h"
 #include "core/pickerlist.h"
+#include "core/rowsnapshot.h"
 #include "core/settings.h"
 #include "core/sheet.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,25 @@ enum class Sender {
     SaveAsBtn,
     Timer1,
     ExtGrid1,
+    // the row, clipboard, undo and total commands; pop-up items and tool buttons by their own names
+    InsertLine,
+    Insert1,
+    AddLine,
+    DeleteLine,
+    EditCut1,
+    Cut1,
+    Cut1Button,
+    EditCopy1,
+    Copy1,
+    Copy1Button,
+    EditPaste1,
+    EditUndo1,
+    ShowStart,
+    Shyoukei,
+    nKurikosi,
+    Mtransfer,
+    tukiGoukei,
+    KamokuSort,
 };
 
 // Data menu, group one: the sort view.
@@ -90,9 +111,7 @@ struct MainState {
     QString oldVersion;
     int pxpInch = 96;
     std::array<QString, 7> fileTitles;   // trimmed titles of row 0, cells 0-6
-    int startMaxl = 0;
-    int startRowCount = 0;
-    QStringList UndoListStart;
+    RowSnapshot UndoListStart;           // rows 1..maxl right after loading (初期画面に戻る)
 
     // --- window texts
     QString caption;
@@ -118,8 +137,12 @@ struct MainState {
     int nyukin = 0;
     int syukin = 0;
 
-    // --- undo
-    QStringList UndoListOld; // the one-step undo snapshot, rows as comma texts
+    // --- undo, clipboard and the selection
+    RowSnapshot UndoListOld; // the one-step undo snapshot
+    bool line1 = false;      // the last copy or cut took whole rows: a paste inserts rows
+    // The grid's selected block in sheet positions (x the column, y the row); a null rect is the
+    // current cell alone.
+    QRect selection;
 
     // --- command enabling
     // Enabled state of the commands that depend on the sheet, the cursor and the views; kept by
@@ -128,6 +151,7 @@ struct MainState {
         bool undo = false; // 元に戻す (Edit menu)
         bool cut = false;
         bool copy = false;
+        bool paste = false;       // the clipboard holds text
         bool kamokuList = false;  // kamoku picker, column 2 only
         bool tekiyouList = false; // tekiyou picker, column 3 only
         bool kamokuSort = false;

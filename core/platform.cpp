@@ -1,11 +1,13 @@
 #include "core/platform.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -22,6 +24,31 @@ bool Platform::isRemovablePath(const QString& path) const {
             return true;
     }
     return false;
+}
+
+namespace {
+
+// The clipboard exists only in a program with a GUI.
+QClipboard* systemClipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+} // namespace
+
+QString Platform::clipboardText() const {
+    const QClipboard* clipboard = systemClipboard();
+    return clipboard ? clipboard->text() : QString();
+}
+
+void Platform::setClipboardText(const QString& text) {
+    if (QClipboard* clipboard = systemClipboard())
+        clipboard->setText(text);
+}
+
+bool Platform::clipboardHasText() const {
+    const QClipboard* clipboard = systemClipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
 }
 
 QString Platform::dataRootDir() const {

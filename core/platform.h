@@ -25,6 +25,10 @@ public:
     virtual void beep() = 0;
     // Opens a document with the program registered for it; false when nothing could open it.
     virtual bool openDocument(const QString& path) = 0;
+    // The system clipboard's plain text (the row commands' TAB-separated blocks).
+    virtual QString clipboardText() const;
+    virtual void setClipboardText(const QString& text);
+    virtual bool clipboardHasText() const;
 
     // The data root: $CASHBOOK_DATA_DIR when set, else the documents folder + "oribel3".
     QString dataRootDir() const;

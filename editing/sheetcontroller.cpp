@@ -7,6 +7,7 @@
 #include "grid/textgrid.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QPalette>
 
@@ -53,6 +54,9 @@ SheetController::SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* to
     connect(m_grid, &TExtGrid::drawCell, this, &SheetController::onDrawCell);
     if (m_totals)
         connect(m_totals, &TExtGrid::drawCell, this, &SheetController::onDrawTotalsCell);
+    // The row commands act on the selected block: the state keeps it in sheet positions.
+    if (QItemSelectionModel* selection = m_grid->selectionModel())
+        connect(selection, &QItemSelectionModel::selectionChanged, this, &SheetController::onSelectionChanged);
 }
 
 SheetController::Before SheetController::before() const {
@@ -92,6 +96,23 @@ void SheetController::syncRowCount(int rowsBefore) {
     }
 }
 
+void SheetController::onSelectionChanged() {
+    if (!m_applyingSelection && !m_suspended)
+        m_state.selection = m_grid->Selection();
+}
+
+// A block that no longer holds the cursor (a command moved it, rows went) gives way to the
+// current cell; the grid shows what the state holds, also after its model was reset.
+void SheetController::syncSelection() {
+    if (!m_state.selection.contains(QPoint(m_state.kno, m_state.lno)))
+        m_state.selection = QRect(QPoint(m_state.kno, m_state.lno), QPoint(m_state.kno, m_state.lno));
+    if (m_grid->Selection() == m_state.selection)
+        return;
+    m_applyingSelection = true;
+    m_grid->setSelection(m_state.selection);
+    m_applyingSelection = false;
+}
+
 void SheetController::moveGridCursor() {
     if (m_grid->Row() == m_state.lno && m_grid->Col() == m_state.kno)
         return;
@@ -108,6 +129,7 @@ void SheetController::sync(const Before& b, bool cellsTouched) {
     if (SheetTableModel* model = m_grid->sheetModel(); model && cellsTouched)
         model->cellsChanged(0, m_state.sheet.rowCount() - 1);
     moveGridCursor();
+    syncSelection();
     if (b.row == m_state.lno && b.col == m_state.kno && b.text != currentText())
         m_grid->UpdateCell();
     if (m_totals && m_totals->sheetModel())

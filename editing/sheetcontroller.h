@@ -45,6 +45,8 @@ private:
     void sync(const Before& b, bool cellsTouched = true);
     void syncRowCount(int rowsBefore);
     void moveGridCursor();
+    void syncSelection();
+    void onSelectionChanged();
 
     void onKeyDown(GridKey* key);
     void onSelectCell(int row, int col);
@@ -62,5 +64,6 @@ private:
     TExtGrid* m_totals;
     bool m_syncing = false;
     bool m_suspended = false;
+    bool m_applyingSelection = false;
     int m_dragFrom = 0; // row where a press on the row numbers began, 0 when none
 };

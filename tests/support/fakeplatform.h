@@ -2,7 +2,8 @@
 
 #include "core/platform.h"
 
-// A platform for tests: folders and removable roots as the test sets them, beeps counted.
+// A platform for tests: folders and removable roots as the test sets them, beeps counted, a
+// clipboard of its own.
 class FakePlatform : public Platform {
 public:
     QString documents;
@@ -22,5 +23,19 @@ public:
     bool openDocument(const QString& path) override {
         opened << path;
         return true;
+    }
+
+    // The clipboard is a text of its own unless a test asks for the system's.
+    QString clipboard;
+    bool systemClipboard = false;
+    QString clipboardText() const override { return systemClipboard ? Platform::clipboardText() : clipboard; }
+    void setClipboardText(const QString& text) override {
+        if (systemClipboard)
+            Platform::setClipboardText(text);
+        else
+            clipboard = text;
+    }
+    bool clipboardHasText() const override {
+        return systemClipboard ? Platform::clipboardHasText() : !clipboard.isEmpty();
     }
 };

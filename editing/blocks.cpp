@@ -1,0 +1,54 @@
+#include "editing/blocks.h"
+
+#include "core/mainstate.h"
+
+namespace blocks {
+
+QRect selectedBlock(const MainState& s) {
+    const QPoint cursor(s.kno, s.lno);
+    return s.selection.contains(cursor) ? s.selection : QRect(cursor, cursor);
+}
+
+bool isWholeRows(const QRect& block) {
+    return block.left() == Col::Ymd && block.right() == Col::Seireki;
+}
+
+QRect wholeRows(int top, int bottom) {
+    return QRect(QPoint(Col::Ymd, top), QPoint(Col::Seireki, bottom));
+}
+
+QString blockText(const Sheet& sheet, const QRect& block) {
+    QString text;
+    for (int r = block.top(); r <= block.bottom() && r < sheet.rowCount(); ++r) {
+        for (int c = block.left(); c <= block.right() && c < Col::Count; ++c) {
+            if (c > block.left())
+                text += u'\t';
+            text += sheet.at(r, c);
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QStringList textLines(const QString& text) {
+    QStringList lines;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines << text.mid(from, i - from);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        from = i + 1;
+    }
+    if (from < text.size())
+        lines << text.mid(from);
+    return lines;
+}
+
+QStringList lineFields(const QString& line) {
+    return line.split(u'\t');
+}
+
+} // namespace blocks
