@@ -1,5 +1,6 @@
 #include "editing/blocks.h"
 
+#include "core/codec.h"
 #include "core/mainstate.h"
 
 namespace blocks {
@@ -31,20 +32,7 @@ QString blockText(const Sheet& sheet, const QRect& block) {
 }
 
 QStringList textLines(const QString& text) {
-    QStringList lines;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines << text.mid(from, i - from);
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        from = i + 1;
-    }
-    if (from < text.size())
-        lines << text.mid(from);
-    return lines;
+    return codec::splitLines(text);
 }
 
 QStringList lineFields(const QString& line) {

@@ -25,7 +25,7 @@ QRect wholeRows(int top, int bottom);
 // The clipboard text of a block, cell texts as they stand in the sheet.
 QString blockText(const Sheet& sheet, const QRect& block);
 
-// The lines of a pasted text. This program ends its lines CR LF; other programs may end them LF
+// The lines of a pasted text: this program ends its lines CR LF, other programs may end them LF
 // or CR, and a last line without a line end is a line too.
 QStringList textLines(const QString& text);
 
