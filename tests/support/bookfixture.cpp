@@ -45,6 +45,8 @@ FixtureBook::FixtureBook(const QString& folder, const QDate& today)
     s.maxl = s.sheet.rowCount() - 1;
     s.lno = 1;
     s.start = false;
+    for (int r = 1; r <= s.maxl; ++r)
+        s.useGoukei = s.useGoukei || s.sheet.at(r, Col::Code) == RowCode::TGK;
     s.totals.setRowCount(1);
     for (int c = Col::Inkin; c <= Col::Zan; ++c)
         s.totals.set(0, c, s.sheet.at(s.maxl, c));

@@ -9,7 +9,8 @@
 // A fixture folder of the form tests/data/<area>/<case>/: book.csv, a cash book in the file format,
 // and expected.csv, the book a command should leave. The book is read into a state the way a load
 // leaves the sheet: rows numbered, amounts with separators, the trailer cells of the grand total
-// row empty, maxl its row, the totals bar showing its figures, the cursor on row 1.
+// row empty, maxl its row, useGoukei set by a month total row, the totals bar showing the grand
+// total row's figures, the cursor on row 1.
 struct FixtureBook {
     ScriptedPrompter prompter;
     FakePlatform platform;
