@@ -45,8 +45,8 @@ private slots:
         const QDate may20(2024, 5, 20);
         QTest::newRow("小計行の挿入 on row 8")
             << fixture("subtotal-row8") << Command(ShyoukeiClick) << "1=0" << may20 << 8 << QPoint(2, 8);
-        QTest::newRow("前年度繰越 on 15 April") << fixture("zennen-april15") << Command(nKurikosiClick) << "1=0"
-                                                << QDate(2024, 4, 15) << 1 << QPoint(6, 1);
+        QTest::newRow("前年度繰越 on 15 April")
+            << fixture("zennen-april15") << Command(nKurikosiClick) << "1=0" << QDate(2024, 4, 15) << 1 << QPoint(6, 1);
         QTest::newRow("前月繰越 on 1 March") << fixture("zengetsu-march1") << Command(MtransferClick) << "1=0,10=1"
                                              << QDate(2024, 3, 1) << 5 << QPoint(6, 5);
         QTest::newRow("月の合計・累計 after 2024.02.10")
@@ -82,8 +82,8 @@ private slots:
         b.s.lno = 2;
         tukiGoukeiClick(b.s);
         QCOMPARE(b.differencesFrom(QStringLiteral("book.csv")), QString());
-        QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral(
-                                         "現在行では実行できません。\r月末の空白行にカーソルを移動してください。")});
+        QCOMPARE(b.prompter.texts(),
+                 QStringList{QStringLiteral("現在行では実行できません。\r月末の空白行にカーソルを移動してください。")});
         QVERIFY(b.s.UndoListOld.isEmpty());
     }
 
