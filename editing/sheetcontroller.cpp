@@ -96,8 +96,9 @@ void SheetController::syncRowCount(int rowsBefore) {
     }
 }
 
+// The user's selections only: the grid's own moves for the state's cursor are not.
 void SheetController::onSelectionChanged() {
-    if (!m_applyingSelection && !m_suspended)
+    if (!m_applyingSelection && !m_suspended && !m_syncing)
         m_state.selection = m_grid->Selection();
 }
 
