@@ -38,6 +38,11 @@ bool removesOpeningCarry(const MainState& s, Sender sender, const QRect& block) 
     return sender != Sender::DeleteLine && blocks::isWholeRows(block) && block.top() <= 1;
 }
 
+void numberRows(MainState& s, int from) {
+    for (int r = from; r <= s.maxl; ++r)
+        s.sheet.set(r, Col::No, QString::number(r));
+}
+
 // Rows top..bottom go; the rows below move up and are numbered again.
 void removeRows(MainState& s, int top, int bottom) {
     const int count = bottom - top + 1;
@@ -45,8 +50,18 @@ void removeRows(MainState& s, int top, int bottom) {
         s.sheet.row(r) = std::move(s.sheet.row(r + count));
     s.maxl -= count;
     s.sheet.setRowCount(s.maxl + 1);
-    for (int r = top; r <= s.maxl; ++r)
-        s.sheet.set(r, Col::No, QString::number(r));
+    numberRows(s, top);
+}
+
+// Blank rows from `row` on; the rows from there move down and are numbered again.
+void insertBlankRows(MainState& s, int row, int count) {
+    s.sheet.setRowCount(s.maxl + 1 + count);
+    for (int r = s.maxl; r >= row; --r)
+        s.sheet.row(r + count) = std::move(s.sheet.row(r));
+    for (int r = row; r < row + count; ++r)
+        SpaceLine(s, r);
+    s.maxl += count;
+    numberRows(s, row);
 }
 
 void emptyCells(MainState& s, const QRect& block) {
@@ -83,6 +98,29 @@ void writeFields(MainState& s, int row, int left, const QString& line) {
     const QStringList fields = blocks::lineFields(line);
     for (int k = 0; k < fields.size() && left + k <= Col::Seireki; ++k)
         s.sheet.set(row, left + k, fields.at(k));
+}
+
+// The lines in the order they land: the first one once for every row of the selection, then the
+// others.
+QStringList placedLines(const QStringList& lines, int selectedRows) {
+    QStringList placed;
+    for (int i = 1; i < selectedRows && !lines.isEmpty(); ++i)
+        placed << lines.first();
+    return placed + lines;
+}
+
+// Whole rows go in as new rows from the date column, as many as the row limit leaves room for;
+// the cursor ends on the last of them.
+void pasteWholeRows(MainState& s, int top, QStringList lines) {
+    lines.removeIf(isGrandTotalLine);
+    const int count = int(std::min<qsizetype>(lines.size(), kMaxSheetRow - s.maxl));
+    if (count <= 0)
+        return;
+    insertBlankRows(s, top, count);
+    for (int k = 0; k < count; ++k)
+        writeFields(s, top + k, Col::Ymd, lines.at(k));
+    fitRowNumberColumn(s);
+    s.lno = top + count - 1;
 }
 
 } // namespace
@@ -154,22 +192,12 @@ void EditPaste1Execute(MainState& s) {
     if (lines.isEmpty())
         return;
     undo::MakeUndoFor(s, Sender::EditPaste1);
-    const int repeat = block.height() - 1; // the first line fills every row of the selection
-    int row = block.top() - 1;
-    qsizetype next = 0;
-    for (int i = 1; next < lines.size(); ++i) {
-        const QString& line = lines.at(next);
-        if (repeat < i)
-            ++next;
-        if (s.line1) {
-            if (isGrandTotalLine(line))
-                continue;
-            if (s.maxl > kMaxSheetRow - 1)
-                break;
-            s.lno = row + 1;
-            InsertLineClick(s, Sender::None);
-        }
-        writeFields(s, ++row, block.left(), line);
+    const QStringList placed = placedLines(lines, block.height());
+    if (s.line1) {
+        pasteWholeRows(s, block.top(), placed);
+    } else {
+        for (int k = 0; k < placed.size(); ++k)
+            writeFields(s, block.top() + k, block.left(), placed.at(k));
     }
     finishRowCommand(s);
 }
