@@ -7,7 +7,8 @@ namespace blocks {
 
 QRect selectedBlock(const MainState& s) {
     const QPoint cursor(s.kno, s.lno);
-    return s.selection.contains(cursor) ? s.selection : QRect(cursor, cursor);
+    const bool holds = s.selection.contains(cursor) && s.selection.bottom() < s.sheet.rowCount();
+    return holds ? s.selection : QRect(cursor, cursor);
 }
 
 bool isWholeRows(const QRect& block) {

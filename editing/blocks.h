@@ -13,7 +13,7 @@ struct MainState;
 namespace blocks {
 
 // The block the row commands act on: the grid's selection, or the current cell alone when there
-// is none or the selection no longer holds the current cell.
+// is none, or the selection no longer holds the current cell or reaches beyond the sheet.
 QRect selectedBlock(const MainState& s);
 
 // A block spanning columns 1 to 8 holds whole rows.

@@ -2,6 +2,7 @@
 
 #include "core/mainstate.h"
 #include "core/sheetmodel.h"
+#include "editing/blocks.h"
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
@@ -102,11 +103,11 @@ void SheetController::onSelectionChanged() {
         m_state.selection = m_grid->Selection();
 }
 
-// A block that no longer holds the cursor (a command moved it, rows went) gives way to the
-// current cell; the grid shows what the state holds, also after its model was reset.
+// A block that no longer holds the cursor or lies beyond the sheet (a command moved the cursor,
+// rows went, another book was loaded) gives way to the current cell; the grid shows what the
+// state holds, also after its model was reset.
 void SheetController::syncSelection() {
-    if (!m_state.selection.contains(QPoint(m_state.kno, m_state.lno)))
-        m_state.selection = QRect(QPoint(m_state.kno, m_state.lno), QPoint(m_state.kno, m_state.lno));
+    m_state.selection = blocks::selectedBlock(m_state);
     if (m_grid->Selection() == m_state.selection)
         return;
     m_applyingSelection = true;
