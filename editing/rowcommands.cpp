@@ -135,7 +135,7 @@ bool InsertLineClick(MainState& s, Sender sender) {
     if (s.lno < 1 || s.lno > s.maxl)
         return false;
     undo::MakeUndoFor(s, sender);
-    insertSheetRow(s, s.lno);
+    insertBlankRows(s, s.lno, 1);
     fitRowNumberColumn(s);
     sheetedit::noteAmountsAtCursor(s);
     s.selection = QRect();
