@@ -12,6 +12,8 @@
 #include "editing/editingcommands.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
+#include "editing/totalrows.h"
+#include "editing/undo.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
 #include "lists/listcommands.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
@@ -71,6 +74,8 @@ TForm1::TForm1(Prompter& prompter, Platform& platform, const Clock& clock, const
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    // Paste is offered while the clipboard holds text, whichever program put it there.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { redrawEnabling(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             ApplicationActivate(m_state);
@@ -323,6 +328,7 @@ void TForm1::registerCommands() {
     addEditingCommands(m_commands);
     m_commands.add(QStringLiteral("FileExit1Execute"), [this](MainState&, CommandCall&) { close(); });
     addListCommands(m_commands);
+    addRowCommands(m_commands);
 }
 
 void TForm1::runCommand(const QString& handler, const QString& itemName) {
@@ -552,6 +558,9 @@ void TForm1::redrawEnabling() {
         {"CopyItem", e.copy},
         {"Copy1", e.copy},
         {"Copy1Button", e.copy},
+        {"PasteItem", e.paste},
+        {"Paste1", e.paste},
+        {"Pastt1Button", e.paste},
         {"Kamoku", e.kamokuList},
         {"Tekiyou", e.tekiyouList},
         {"KamokuSort", e.kamokuSort},

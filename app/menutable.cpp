@@ -41,13 +41,13 @@ const Item kMainMenu[] = {
     {kFile, "FileExitItem", u"終了(&X)", "", "FileExit1Execute"},
 
     {kEdit, "Undo1", u"元に戻す(&U)", "Ctrl+Z", "EditUndo1Execute"},
-    {kEdit, "CutItem", u"切り取り(&T)", "Ctrl+X", "EditCut1Execute"},
-    {kEdit, "CopyItem", u"コピー(&C)", "Ctrl+C", "EditCopy1Execute"},
+    {kEdit, "CutItem", u"切り取り(&T)", "Ctrl+X", "EditCut1Execute", Kind::Item, Sender::EditCut1},
+    {kEdit, "CopyItem", u"コピー(&C)", "Ctrl+C", "EditCopy1Execute", Kind::Item, Sender::EditCopy1},
     {kEdit, "PasteItem", u"貼り付け(&P)", "Ctrl+V", "EditPaste1Execute"},
     separator(kEdit),
-    {kEdit, "InsertLine", u"行の挿入(&I)", "Ctrl+I", "InsertLineClick"},
+    {kEdit, "InsertLine", u"行の挿入(&I)", "Ctrl+I", "InsertLineClick", Kind::Item, Sender::InsertLine},
     {kEdit, "AddLine", u"行の追加(&A)", "Ctrl+A", "AddLineClick"},
-    {kEdit, "DeleteLine", u"行の削除(&D)", "Ctrl+D", "EditCut1Execute"},
+    {kEdit, "DeleteLine", u"行の削除(&D)", "Ctrl+D", "EditCut1Execute", Kind::Item, Sender::DeleteLine},
     {kEdit, "Shyoukei", u"小計行の挿入(&E)", "Ctrl+E", "ShyoukeiClick"},
     {kEdit, "ColCopy", u"列の連続複写(&W)", "Ctrl+W", "ColCopyClick", Kind::Check},
     separator(kEdit),
@@ -106,11 +106,11 @@ const Item kMainMenu[] = {
 // The pop-up menu's items show their shortcuts but the main menu's items carry them.
 const Item kPopupMenu[] = {
     {u"", "Undo2", u"元に戻す(&U)", "Ctrl+Z", "EditUndo1Execute"},
-    {u"", "Cut1", u"切り取り(&T)", "Ctrl+X", "EditCut1Execute"},
-    {u"", "Copy1", u"コピー(&C)", "Ctrl+C", "EditCopy1Execute"},
+    {u"", "Cut1", u"切り取り(&T)", "Ctrl+X", "EditCut1Execute", Kind::Item, Sender::Cut1},
+    {u"", "Copy1", u"コピー(&C)", "Ctrl+C", "EditCopy1Execute", Kind::Item, Sender::Copy1},
     {u"", "Paste1", u"貼り付け(&P)", "Ctrl+V", "EditPaste1Execute"},
     {u"", "", u"-", "", "", Kind::Separator},
-    {u"", "Insert1", u"行の挿入", "", "InsertLineClick"},
+    {u"", "Insert1", u"行の挿入", "", "InsertLineClick", Kind::Item, Sender::Insert1},
     {u"", "Add1", u"行の追加", "", "AddLineClick"},
 };
 
@@ -120,8 +120,8 @@ const Item kToolButtons[] = {
     {u"", "SaveAsBtn", u"画面のファイルを保存", "", "FileSave1Execute", Kind::Item, Sender::SaveAsBtn},
     {u"", "PrintBtn", u"印刷", "", "Print1Click"},
     {u"", "PrintPrvBtn", u"印刷プレビュー", "", "Print1Click"},
-    {u"", "Cut1Button", u"切り取り", "", "EditCut1Execute"},
-    {u"", "Copy1Button", u"コピー", "", "EditCopy1Execute"},
+    {u"", "Cut1Button", u"切り取り", "", "EditCut1Execute", Kind::Item, Sender::Cut1Button},
+    {u"", "Copy1Button", u"コピー", "", "EditCopy1Execute", Kind::Item, Sender::Copy1Button},
     {u"", "Pastt1Button", u"貼り付け", "", "EditPaste1Execute"},
     {u"", "UndoButton", u"元に戻す", "", "EditUndo1Execute"},
     {u"", "TopBtn", u"先頭行へジャンプ", "", "ffJumpClick"},

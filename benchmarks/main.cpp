@@ -1,6 +1,8 @@
 // Times loading, saving and recalculating generated books and prints the medians.
 #include "benchmarks/bookgen.h"
 #include "benchmarks/entrybench.h"
+#include "benchmarks/measure.h"
+#include "benchmarks/rowbench.h"
 #include "core/bookfile.h"
 #include "core/codec.h"
 #include "core/mainstate.h"
@@ -8,57 +10,14 @@
 #include "core/prompter.h"
 #include "core/recalc.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <sys/resource.h>
-#include <time.h>
-
-#include <algorithm>
-#include <functional>
-#include <vector>
 
 namespace {
-
-// Wall-clock and processor-time medians of a figure, in milliseconds. The processor time leaves
-// out the time the process waited for a core, which dominates on a busy machine.
-struct Figure {
-    double wall = 0;
-    double cpu = 0;
-};
-
-double threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// `runs` timed calls of `timed`; `prepare` runs untimed before each.
-Figure measure(int runs, const std::function<void()>& prepare, const std::function<void()>& timed) {
-    std::vector<double> wall, cpu;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer t;
-        const double c0 = threadCpuMs();
-        t.start();
-        timed();
-        wall.push_back(double(t.nsecsElapsed()) / 1e6);
-        cpu.push_back(threadCpuMs() - c0);
-    }
-    return {median(wall), median(cpu)};
-}
-
-QString show(const QString& name, const Figure& f) {
-    return QStringLiteral("  %1 %2 ms (processor %3 ms)\n").arg(name, -34).arg(f.wall, 7, 'f', 3).arg(f.cpu, 0, 'f', 3);
-}
 
 void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
     UnattendedPrompter prompter;
@@ -130,6 +89,7 @@ int main(int argc, char** argv) {
         qFatal("no temporary folder");
     for (int rows : {1000, 9999})
         benchBook(out, folder.path(), rows, runs);
+    benchRowCommands(out, folder.path(), runs);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     out << QStringLiteral("peak memory %1 MB\n").arg(double(usage.ru_maxrss) / 1024.0, 0, 'f', 1);

@@ -512,6 +512,7 @@ bool FileNew1Execute(MainState& s) {
     s.statusMax = QStringLiteral("Max:") + QString::number(s.maxl);
     s.Sinki = true;
     s.com.TekiyouName = currentNote(s).useTekiyou;
+    s.UndoListOld.clear(); // its rows belong to the book that was open
 
     const bool monthly = monthlyClosing(s);
     sh.set(1, Col::Ymd, TodayYMD(s, s.com.optionIs(1, u'1'), false));
@@ -541,7 +542,7 @@ namespace {
 #define CASHBOOK_BOOK_FIELDS(X)                                                                   \
     X(sheet) X(totals) X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData)         \
     X(sheetModified) X(sortView) X(aggregateView) X(com) X(noteIndex) X(SaveName) X(tempPathName) \
-    X(tempDir) X(oldVersion) X(pxpInch) X(fileTitles) X(startMaxl) X(startRowCount)              \
+    X(tempDir) X(oldVersion) X(pxpInch) X(fileTitles)                                           \
     X(UndoListStart) X(caption) X(statusMax) X(insertModeText) X(secondToolBarVisible)           \
     X(historyCaptions) X(historyVisible) X(showMarkChecked) X(showSeirekiChecked) X(gengouBox)   \
     X(yearBox)
@@ -743,13 +744,11 @@ bool finishLoad(MainState& s, Sender sender) {
     MakeColum(s);
     DrawTitle(s, false);
 
-    s.UndoListStart.clear();
-    for (int r = 1; r <= s.maxl; ++r) {
-        s.UndoListStart << rowCommaText(sh.row(r));
+    for (int r = 1; r <= s.maxl; ++r)
         sh.set(r, Col::No, QString::number(r));
-    }
-    s.startMaxl = s.maxl;
-    s.startRowCount = sh.rowCount();
+    // The book as loaded, for 初期画面に戻る; the undo step of the previous book goes with it.
+    s.UndoListStart = takeRows(sh, 1, s.maxl);
+    s.UndoListOld.clear();
     s.statusMax = QStringLiteral(" Max:") + QString::number(s.maxl);
 
     if (const int lastDated = lastDatedRow(s))

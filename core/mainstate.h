@@ -3,9 +3,11 @@
 #include "core/clock.h"
 #include "core/pickerlist.h"
 #include "core/prompter.h"
+#include "core/rowsnapshot.h"
 #include "core/settings.h"
 #include "core/sheet.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,25 @@ enum class Sender {
     EnterRight, // Enter direction: the menu items and their tool buttons
     EnterDown,
     EnterStop,
+    // the row, clipboard, undo and total commands; pop-up items and tool buttons by their own names
+    InsertLine,
+    Insert1,
+    AddLine,
+    DeleteLine,
+    EditCut1,
+    Cut1,
+    Cut1Button,
+    EditCopy1,
+    Copy1,
+    Copy1Button,
+    EditPaste1,
+    EditUndo1,
+    ShowStart,
+    Shyoukei,
+    nKurikosi,
+    Mtransfer,
+    tukiGoukei,
+    KamokuSort,
 };
 
 // Data menu, group one: the sort view.
@@ -102,10 +123,8 @@ struct MainState {
     QString tempDir;
     QString oldVersion;
     int pxpInch = 96;
-    std::array<QString, 7> fileTitles; // trimmed titles of row 0, cells 0-6
-    int startMaxl = 0;
-    int startRowCount = 0;
-    QStringList UndoListStart;
+    std::array<QString, 7> fileTitles;   // trimmed titles of row 0, cells 0-6
+    RowSnapshot UndoListStart;           // rows 1..maxl right after loading (初期画面に戻る)
 
     // --- window texts
     QString caption;
@@ -131,8 +150,12 @@ struct MainState {
     int nyukin = 0;
     int syukin = 0;
 
-    // --- undo
-    QStringList UndoListOld; // the one-step undo snapshot, rows as comma texts
+    // --- undo, clipboard and the selection
+    RowSnapshot UndoListOld; // the one-step undo snapshot
+    bool line1 = false;      // the last copy or cut took whole rows: a paste inserts rows
+    // The grid's selected block in sheet positions (x the column, y the row); a null rect is the
+    // current cell alone.
+    QRect selection;
 
     // --- command enabling
     // Enabled state of the commands that depend on the sheet, the cursor and the views; kept by
@@ -141,6 +164,7 @@ struct MainState {
         bool undo = false; // 元に戻す (Edit menu)
         bool cut = false;
         bool copy = false;
+        bool paste = false;       // the clipboard holds text
         bool kamokuList = false;  // kamoku picker, column 2 only
         bool tekiyouList = false; // tekiyou picker, column 3 only
         bool kamokuSort = false;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -28,6 +29,31 @@ QString Platform::removableRootOf(const QString& path) const {
             return root;
     }
     return {};
+}
+
+namespace {
+
+// The clipboard exists only in a program with a GUI.
+QClipboard* systemClipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+} // namespace
+
+QString Platform::clipboardText() const {
+    const QClipboard* clipboard = systemClipboard();
+    return clipboard ? clipboard->text() : QString();
+}
+
+void Platform::setClipboardText(const QString& text) {
+    if (QClipboard* clipboard = systemClipboard())
+        clipboard->setText(text);
+}
+
+bool Platform::clipboardHasText() const {
+    const QClipboard* clipboard = systemClipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
 }
 
 QString Platform::dataRootDir() const {
@@ -111,10 +137,3 @@ bool SystemPlatform::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-QString SystemPlatform::clipboardText() const {
-    return QGuiApplication::clipboard()->text();
-}
-
-void SystemPlatform::setClipboardText(const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-}

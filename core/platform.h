@@ -27,9 +27,10 @@ public:
     virtual void beep() = 0;
     // Opens a document with the program registered for it; false when nothing could open it.
     virtual bool openDocument(const QString& path) = 0;
-    // The system clipboard's text.
-    virtual QString clipboardText() const = 0;
-    virtual void setClipboardText(const QString& text) = 0;
+    // The system clipboard's plain text (the row commands' TAB-separated blocks).
+    virtual QString clipboardText() const;
+    virtual void setClipboardText(const QString& text);
+    virtual bool clipboardHasText() const;
 
     // The data root: $CASHBOOK_DATA_DIR when set, else the documents folder + "oribel3".
     QString dataRootDir() const;
@@ -46,8 +47,6 @@ public:
     QString osVersion() const override;
     void beep() override;
     bool openDocument(const QString& path) override;
-    QString clipboardText() const override;
-    void setClipboardText(const QString& text) override;
 
     // The program folder can be pinned (the command-line argument, an install layout).
     void setProgramDir(const QString& dir) { m_programDir = dir; }

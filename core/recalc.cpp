@@ -540,17 +540,6 @@ void writeGrandTotals(MainState& s, Run& run) {
         s.totals.set(0, c, s.sheet.at(m, c));
 }
 
-// A full run counts every amount as it stands, the one being typed included: that amount is
-// committed, and leaving its cell hands no change to a partial run a second time.
-void noteAmountAtCursor(MainState& s) {
-    if (s.lno < 1 || s.lno >= s.sheet.rowCount())
-        return;
-    if (s.kno == Col::Inkin)
-        s.ffNyukin = amountAt(s, s.lno, Col::Inkin);
-    else if (s.kno == Col::Outkin)
-        s.ffSyukin = amountAt(s, s.lno, Col::Outkin);
-}
-
 } // namespace
 
 namespace {
@@ -584,6 +573,18 @@ bool keisan(MainState& s, bool kmkflg, bool downk) {
 }
 
 } // namespace
+
+// A full run counts every amount as it stands, the one being typed included: that amount is
+// committed, and leaving its cell hands no change to a partial run a second time.
+void noteAmountAtCursor(MainState& s) {
+    if (s.lno < 1 || s.lno >= s.sheet.rowCount())
+        return;
+    if (s.kno == Col::Inkin)
+        s.ffNyukin = amountAt(s, s.lno, Col::Inkin);
+    else if (s.kno == Col::Outkin)
+        s.ffSyukin = amountAt(s, s.lno, Col::Outkin);
+}
+
 
 bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
     if (s.maxl == 0 || (s.maxl >= 2 && s.lno == s.maxl) || s.sortedView())

@@ -25,57 +25,6 @@ bool monthlyClosing(const MainState& s) {
     return s.com.optionIs(10, u'1');
 }
 
-// Each cell quoted, inner quotes doubled: reads back exactly, whatever the cells hold.
-QString rowCommaText(const Sheet::Row& row) {
-    qsizetype size = 0;
-    for (const QString& cell : row)
-        size += cell.size() + 3;
-    QString text;
-    text.reserve(size);
-    for (std::size_t c = 0; c < row.size(); ++c) {
-        if (c > 0)
-            text += u',';
-        text += u'"';
-        for (const QChar ch : row[c]) {
-            if (ch == u'"')
-                text += u'"';
-            text += ch;
-        }
-        text += u'"';
-    }
-    return text;
-}
-
-Sheet::Row rowFromCommaText(const QString& text) {
-    Sheet::Row row;
-    std::size_t col = 0;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && col < row.size()) {
-        QString cell;
-        if (text.at(i) == u'"') {
-            ++i;
-            while (i < n) {
-                if (text.at(i) == u'"') {
-                    if (i + 1 < n && text.at(i + 1) == u'"') {
-                        cell += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                cell += text.at(i++);
-            }
-        }
-        while (i < n && text.at(i) != u',')
-            cell += text.at(i++);
-        row[col++] = cell;
-        ++i; // the comma
-    }
-    return row;
-}
-
 void SetNoteCaption(MainState& s) {
     const NoteRecord& note = s.NoteRec[std::size_t(s.noteIndex)];
     const QString build = s.platform.is64BitBuild() ? QStringLiteral("64bit版・") : QStringLiteral("32bit版・");
@@ -184,6 +133,7 @@ void UpdateCommandState(MainState& s) {
     e.undo = canUndo;
     e.cut = s.cellSelected;
     e.copy = s.cellSelected;
+    e.paste = s.platform.clipboardHasText();
     e.kamokuList = s.kno == Col::Kamoku;
     e.tekiyouList = s.kno == Col::Tekiyou;
     e.kamokuSort = plainView;

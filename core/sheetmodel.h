@@ -31,11 +31,9 @@ namespace RowText {
 inline const QString Zennen = QStringLiteral("前年度繰越");
 inline const QString Zengetsu = QStringLiteral("前月繰越");
 inline const QString GrandTotal = QStringLiteral("***** 合   計 *****");
+inline const QString MonthTotal = QStringLiteral("*** 月次計   ***");
+inline const QString MonthCumulative = QStringLiteral("*** 月次累計 ***");
 } // namespace RowText
-
-// The code-page-independent comma text of a row (the undo snapshots): reversible for any cells.
-QString rowCommaText(const Sheet::Row& row);
-Sheet::Row rowFromCommaText(const QString& text);
 
 // Yearly closing is ComList position 10 "0", monthly "1".
 bool monthlyClosing(const MainState& s);
@@ -56,7 +54,7 @@ void CopyWidthsToTotals(MainState& s);
 void SetKoumokuInit(MainState& s);
 // Row height of both grids: text height of the sheet font plus a margin scaled by the screen.
 void InitPixels(MainState& s);
-// Recomputes s.commands from the undo list, the cursor, the views and the closing mode.
+// Recomputes s.commands from the undo list, the cursor, the clipboard, the views and the closing mode.
 void UpdateCommandState(MainState& s);
 // Row 1 with text in column 3 must carry the opening carry code of the closing mode.
 void RepairFirstRow(MainState& s);

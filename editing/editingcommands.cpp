@@ -2,7 +2,11 @@
 
 #include "core/commandtable.h"
 #include "core/dates.h"
+#include "editing/rowcommands.h"
+#include "editing/rows.h"
 #include "editing/sheetediting.h"
+#include "editing/totalrows.h"
+#include "editing/undo.h"
 
 namespace {
 
@@ -19,6 +23,11 @@ EnterDirection directionOf(Sender sender) {
 
 void addPlain(CommandTable& table, const char* handler, void (*command)(MainState&)) {
     table.add(QString::fromLatin1(handler), [command](MainState& s, CommandCall&) { command(s); });
+}
+
+template <typename Result>
+void addBySender(CommandTable& table, const char* handler, Result (*command)(MainState&, Sender)) {
+    table.add(QString::fromLatin1(handler), [command](MainState& s, CommandCall& call) { command(s, call.sender); });
 }
 
 } // namespace
@@ -52,4 +61,18 @@ void addEditingCommands(CommandTable& table) {
         s.yearBox = call.text;
         call.toSheet = yearBoxKeyDown(s, DateKey::Enter);
     });
+}
+
+void addRowCommands(CommandTable& table) {
+    addBySender(table, "InsertLineClick", rows::InsertLineClick);
+    table.add(QStringLiteral("AddLineClick"), [](MainState& s, CommandCall&) { rows::AddLineClick(s); });
+    addBySender(table, "EditCut1Execute", rows::EditCut1Execute);
+    addBySender(table, "EditCopy1Execute", rows::EditCopy1Execute);
+    addPlain(table, "EditPaste1Execute", rows::EditPaste1Execute);
+    addPlain(table, "EditUndo1Execute", undo::EditUndo1Execute);
+    addPlain(table, "ShowStartClick", undo::ShowStartClick);
+    addPlain(table, "ShyoukeiClick", totalrows::ShyoukeiClick);
+    addPlain(table, "nKurikosiClick", totalrows::nKurikosiClick);
+    addPlain(table, "MtransferClick", totalrows::MtransferClick);
+    addPlain(table, "tukiGoukeiClick", totalrows::tukiGoukeiClick);
 }

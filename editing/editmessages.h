@@ -13,6 +13,14 @@ inline const QString markBeginner =
 inline const QString seirekiBeginner =
     QStringLiteral("初心者の方は西暦符号を表示してご利用下さい。トラブルを防ぐことができます。");
 
+// Row commands.
+inline const QString carryRowDelete =
+    QStringLiteral("１行目の繰越行を削除すると計算不良となります。削除できません。\r\r"
+                   "真っ白な出納帳を作るには《ファイル．．．新規作成》を選んで下さい。");
+inline const QString pasteFromDate = QStringLiteral("年月日のセル（桁）を指定して下さい。");
+inline const QString monthEndRow =
+    QStringLiteral("現在行では実行できません。\r月末の空白行にカーソルを移動してください。");
+
 inline const QString insertOn = QStringLiteral(" 挿入");
 inline const QString insertOff = QStringLiteral(" 上書");
 inline const QString colCopyOn = QStringLiteral(" 列の連続複写");

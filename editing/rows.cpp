@@ -12,6 +12,11 @@ void CopyLine(MainState& s, int target, int source) {
     s.sheet.row(target) = s.sheet.row(source);
 }
 
+void fitRowNumberColumn(MainState& s) {
+    const QFontMetrics metrics(s.sheet.font());
+    s.sheet.setColWidth(Col::No, metrics.horizontalAdvance(u'5' + QString::number(s.maxl - 1)));
+}
+
 bool AddLineClick(MainState& s) {
     if (s.maxl >= kMaxSheetRow) {
         s.prompter.information(QString::fromUtf16(rowmsg::MaxRows));
@@ -22,8 +27,7 @@ bool AddLineClick(MainState& s) {
     s.statusMax = QStringLiteral("Max:") + QString::number(s.maxl);
     CopyLine(s, s.maxl, s.maxl - 1);
     ::SpaceLine(s, s.maxl - 1);
-    const QFontMetrics metrics(s.sheet.font());
-    s.sheet.setColWidth(Col::No, metrics.horizontalAdvance(u'5' + QString::number(s.maxl - 1)));
+    fitRowNumberColumn(s);
     s.sheet.set(s.maxl - 1, Col::No, QString::number(s.maxl - 1));
     s.sheet.set(s.maxl, Col::No, QString::number(s.maxl));
     s.sheetModified = true;

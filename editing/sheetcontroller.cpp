@@ -2,11 +2,13 @@
 
 #include "core/mainstate.h"
 #include "core/sheetmodel.h"
+#include "editing/blocks.h"
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QPalette>
 
@@ -73,6 +75,9 @@ SheetController::SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* to
     });
     if (m_totals)
         connect(m_totals, &TExtGrid::drawCell, this, &SheetController::onDrawTotalsCell);
+    // The row commands act on the selected block: the state keeps it in sheet positions.
+    if (QItemSelectionModel* selection = m_grid->selectionModel())
+        connect(selection, &QItemSelectionModel::selectionChanged, this, &SheetController::onSelectionChanged);
 }
 
 SheetController::Before SheetController::before() const {
@@ -136,6 +141,24 @@ void SheetController::syncRowCount(int rowsBefore) {
     }
 }
 
+// The user's selections only: the grid's own moves for the state's cursor are not.
+void SheetController::onSelectionChanged() {
+    if (!m_applyingSelection && !m_suspended && !m_syncing)
+        m_state.selection = m_grid->Selection();
+}
+
+// A block that no longer holds the cursor or lies beyond the sheet (a command moved the cursor,
+// rows went, another book was loaded) gives way to the current cell; the grid shows what the
+// state holds, also after its model was reset.
+void SheetController::syncSelection() {
+    m_state.selection = blocks::selectedBlock(m_state);
+    if (m_grid->Selection() == m_state.selection)
+        return;
+    m_applyingSelection = true;
+    m_grid->setSelection(m_state.selection);
+    m_applyingSelection = false;
+}
+
 void SheetController::moveGridCursor() {
     if (m_grid->Row() == m_state.lno && m_grid->Col() == m_state.kno)
         return;
@@ -152,6 +175,7 @@ void SheetController::sync(const Before& b, bool cellsTouched) {
     if (SheetTableModel* model = m_grid->sheetModel(); model && cellsTouched)
         model->cellsChanged(0, m_state.sheet.rowCount() - 1);
     moveGridCursor();
+    syncSelection();
     if (b.row == m_state.lno && b.col == m_state.kno && b.text != currentText())
         m_grid->UpdateCell();
     if (m_totals && m_totals->sheetModel())

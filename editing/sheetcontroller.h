@@ -49,6 +49,8 @@ private:
     void syncRowCount(int rowsBefore);
     void followWidths();
     void moveGridCursor();
+    void syncSelection();
+    void onSelectionChanged();
 
     void onKeyDown(GridKey* key);
     void onSelectCell(int row, int col);
@@ -66,6 +68,7 @@ private:
     TExtGrid* m_totals;
     bool m_syncing = false;
     bool m_suspended = false;
+    bool m_applyingSelection = false;
     int m_dragFrom = 0;   // row where a press on the row numbers began, 0 when none
     int m_resizedCol = 0; // column whose border the user dragged since the last release, 0 when none
 };

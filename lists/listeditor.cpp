@@ -306,18 +306,19 @@ bool ListEditor::rowLimitReached() {
     return true;
 }
 
-QStringList ListEditor::snapshot() const {
-    QStringList lines;
-    lines.reserve(rows());
+// The rows share their texts with the list, so a snapshot costs little.
+std::vector<Sheet::Row> ListEditor::snapshot() const {
+    std::vector<Sheet::Row> kept;
+    kept.reserve(std::size_t(rows()));
     for (int r = 1; r <= rows(); ++r)
-        lines << rowCommaText(m_grid.row(r));
-    return lines;
+        kept.push_back(m_grid.row(r));
+    return kept;
 }
 
-void ListEditor::restore(const QStringList& lines) {
-    m_grid.setRowCount(int(lines.size()) + 1);
+void ListEditor::restore(const std::vector<Sheet::Row>& kept) {
+    m_grid.setRowCount(int(kept.size()) + 1);
     for (int r = 1; r <= rows(); ++r)
-        m_grid.row(r) = rowFromCommaText(lines.at(r - 1));
+        m_grid.row(r) = kept[std::size_t(r - 1)];
     clampCursor();
 }
 
@@ -420,8 +421,8 @@ void ListEditor::Paste() {
 }
 
 void ListEditor::Undo() {
-    const QStringList& back = oldOn ? UndoListOld : UndoListNew;
-    if (back.isEmpty())
+    const std::vector<Sheet::Row>& back = oldOn ? UndoListOld : UndoListNew;
+    if (back.empty())
         return;
     restore(back);
     oldOn = !oldOn;

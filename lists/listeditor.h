@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include <array>
 
 // The kamoku and tekiyou list editors without their window: the rows, the file commands, the row
@@ -75,7 +77,7 @@ public:
     void Copy();
     void Paste();
     void Undo();
-    bool canUndo() const { return !UndoListOld.isEmpty(); }
+    bool canUndo() const { return !UndoListOld.empty(); }
     bool canCutCopy() const { return SelectCellOk; }
     bool canPaste() const;
 
@@ -101,8 +103,8 @@ public:
     bool oldOn = true;  // the next undo restores the "before" snapshot
     bool line1 = false; // the last copy took whole rows
     bool SelectCellOk = false;
-    QStringList UndoListOld;
-    QStringList UndoListNew;
+    std::vector<Sheet::Row> UndoListOld; // the list before the last row command
+    std::vector<Sheet::Row> UndoListNew; // and after it
 
 private:
     QString& listName();
@@ -118,8 +120,8 @@ private:
     void insertRowAt(int r);
     void appendRow();
     void renumber(int from);
-    QStringList snapshot() const;
-    void restore(const QStringList& rows);
+    std::vector<Sheet::Row> snapshot() const;
+    void restore(const std::vector<Sheet::Row>& rows);
     void recordBefore() { UndoListOld = snapshot(); }
     void recordAfter();
     QString selectionText() const;

@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -68,6 +70,29 @@ struct Program {
     TExtGrid* sheet() { return form->findChild<TExtGrid*>(QStringLiteral("ExtGrid1")); }
     QAction* action(const char* name) { return form->action(QString::fromLatin1(name)); }
     QString autoBak() const { return tmp.filePath(QStringLiteral("data/CashBox/AutoBak/会計.cs~")); }
+    // A press on a row number: the whole row selected, as the row commands take it.
+    void selectRowByNumber(int row) {
+        auto* header = sheet()->verticalHeader();
+        const QPoint at(5, header->sectionViewportPosition(row - 1) + 3);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    // "number|tekiyou|expense|balance" of every row the grid shows.
+    QStringList rowsShown() {
+        QStringList rows;
+        for (int r = 1; r < sheet()->RowCount(); ++r)
+            rows << QStringList{sheet()->cell(r, Col::No), sheet()->cell(r, Col::Tekiyou),
+                                sheet()->cell(r, Col::Outkin), sheet()->cell(r, Col::Zan)}
+                        .join(u'|');
+        return rows;
+    }
+    // "income|expense|balance" of the totals bar.
+    QString totalsShown() {
+        auto* totals = form->findChild<TExtGrid*>(QStringLiteral("ExtGrid2"));
+        return QStringList{totals->cell(1, Col::Inkin), totals->cell(1, Col::Outkin), totals->cell(1, Col::Zan)}.join(
+            u'|');
+    }
     void ticks(int n) {
         for (int i = 0; i < n; ++i)
             form->Timer1Timer();
@@ -139,13 +164,11 @@ private slots:
     void unwiredHandlers() {
         Program p;
         const QStringList toWire{
-            "AddLineClick", "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "DataBackupLumoClick",
-            "DataRestorLumoClick", "Delete1Click", "DownloadClick", "EditCopy1Execute", "EditCut1Execute",
-            "EditPaste1Execute", "EditUndo1Execute", "HelpAbout1Execute", "HelpOnClick", "IinitAllClick",
-            "InsertLineClick", "KamokuAllClick", "KamokuSerchClick", "KamokuSortClick", "MtransferClick",
-            "OldOpen1Click", "Print1Click", "Readmetxt1Click", "SaportClick", "ShowStartClick", "ShyoukeiClick",
+            "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "DataBackupLumoClick", "DataRestorLumoClick",
+            "Delete1Click", "DownloadClick", "HelpAbout1Execute", "HelpOnClick", "IinitAllClick", "KamokuAllClick",
+            "KamokuSerchClick", "KamokuSortClick", "OldOpen1Click", "Print1Click", "Readmetxt1Click", "SaportClick",
             "TSerchClick", "TekiyouRepClick", "TekiyouSerchClick", "UnInstallClick", "miniHelpClick",
-            "nKurikosiClick", "oldFileClearClick", "tukiGoukeiClick", "ymdSerchClick", "ymdSortClick"};
+            "oldFileClearClick", "ymdSerchClick", "ymdSortClick"};
         QCOMPARE(p.form->unwiredHandlers(), toWire);
         const int beeps = p.platform.beeps;
         p.form->action(QStringLiteral("CommandIni"))->trigger();
@@ -198,8 +221,10 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, column);
         Program p;
-        // Everything that can be enabled is: an undo step, a selected cell, the list's column.
-        p.s().UndoListOld = QStringList{QStringLiteral("1,,,,,,,,,")};
+        // Everything that can be enabled is: an undo step, a selected cell, text to paste, the
+        // list's column.
+        p.s().UndoListOld = takeRows(p.s().sheet, 1, p.s().maxl);
+        p.platform.clipboard = QStringLiteral("x\r\n");
         p.s().SelectCellOk = true;
         p.s().kno = column;
         if (item == QStringLiteral("Undo3"))
@@ -473,6 +498,39 @@ private slots:
         Program p;
         QVERIFY(p.form->isVisible());
         p.form.reset();
+    }
+
+    // Row 2 copied whole through the system clipboard and pasted at row 2: two expense rows.
+    void wholeRowCopyAndPaste() {
+        Program p;
+        p.platform.systemClipboard = true;
+        p.selectRowByNumber(2);
+        QTest::keySequence(p.sheet(), QKeySequence(QStringLiteral("Ctrl+C")));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("08.05.01\t食費\tスーパー\t\t1,200\t8,800\t \t20260501\r\n"));
+        QVERIFY(p.action("PasteItem")->isEnabled());
+        QTest::keySequence(p.sheet(), QKeySequence(QStringLiteral("Ctrl+V")));
+        QCOMPARE(p.rowsShown(), (QStringList{"1|前年度繰越||10,000", "2|スーパー|1,200|8,800", "3|スーパー|1,200|7,600",
+                                             "4|***** 合   計 *****|2,400|7,600"}));
+        QCOMPARE(p.totalsShown(), QStringLiteral("|2,400|7,600"));
+        QCOMPARE(p.form->findChild<QLabel*>(QStringLiteral("MaxText"))->text(), QStringLiteral("Max:4"));
+    }
+
+    // A whole row cut and Ctrl+Z: the row, the numbers and the totals come back.
+    void cutThenUndo() {
+        Program p;
+        p.platform.systemClipboard = true;
+        p.selectRowByNumber(2);
+        QTest::keySequence(p.sheet(), QKeySequence(QStringLiteral("Ctrl+X")));
+        QCOMPARE(p.rowsShown(), (QStringList{"1|前年度繰越||10,000", "2|***** 合   計 *****||10,000"}));
+        QCOMPARE(p.totalsShown(), QStringLiteral("||10,000"));
+        QVERIFY(p.action("Undo1")->isEnabled());
+        QTest::keySequence(p.sheet(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(p.rowsShown(),
+                 (QStringList{"1|前年度繰越||10,000", "2|スーパー|1,200|8,800", "3|***** 合   計 *****|1,200|8,800"}));
+        QCOMPARE(p.totalsShown(), QStringLiteral("|1,200|8,800"));
+        QCOMPARE(p.form->findChild<QLabel*>(QStringLiteral("MaxText"))->text(), QStringLiteral("Max:3"));
+        QVERIFY(!p.action("Undo1")->isEnabled());
     }
 
     void firstRunClosesAtTheFirstTick() {

@@ -203,10 +203,10 @@ private slots:
         QCOMPARE(b.s.com.option(10), QChar(u'0'));
         QVERIFY(!b.s.sheetModified && !b.s.Sinki && !b.s.sortData && !b.s.useGoukei);
         QCOMPARE(b.s.statusMax, QStringLiteral(" Max:3"));
-        QCOMPARE(b.s.startMaxl, 3);
-        QCOMPARE(b.s.startRowCount, 4);
-        QCOMPARE(b.s.UndoListStart.size(), 3);
-        QCOMPARE(rowFromCommaText(b.s.UndoListStart.at(1)), want[1]);
+        QCOMPARE(b.s.UndoListStart.maxl, 3);
+        QCOMPARE(b.s.UndoListStart.rowCount, 4);
+        QCOMPARE(b.s.UndoListStart.rows.size(), std::size_t(3));
+        QCOMPARE(b.s.UndoListStart.rows.at(1), want[1]);
         QCOMPARE(b.s.com.BfileName[0], file);
     }
 

@@ -44,12 +44,6 @@ private slots:
         QCOMPARE(isOrdinaryCode(code), ordinary);
     }
 
-    void commaTextKeepsEveryCell() {
-        const Sheet::Row row{"3", "2024.05.01", "食費,雑費", "\"quoted\"", "1,200", "", "-500", " ", "a\"b,"};
-        QCOMPARE(rowFromCommaText(rowCommaText(row)), row);
-        QCOMPARE(rowFromCommaText(rowCommaText(Sheet::Row{})), Sheet::Row{});
-    }
-
     void findsTheNote_data() {
         QTest::addColumn<QString>("lastCode");
         QTest::addColumn<QString>("noteName");
@@ -229,8 +223,10 @@ private slots:
         QFETCH(int, kno);
         QFETCH(QString, expected);
         Fixture f;
-        if (undoList)
-            f.s.UndoListOld << QStringLiteral("row");
+        if (undoList) {
+            f.s.sheet.setRowCount(2);
+            f.s.UndoListOld = takeRows(f.s.sheet, 1, 1);
+        }
         f.s.sortView = SortView(sortView);
         f.s.aggregateView = AggregateView(aggregateView);
         f.s.com.setOption(10, closing);
@@ -254,6 +250,15 @@ private slots:
         f.s.cellSelected = true;
         UpdateCommandState(f.s);
         QVERIFY(f.s.commands.cut && f.s.commands.copy);
+    }
+
+    void pasteFollowsTheClipboard() {
+        Fixture f;
+        UpdateCommandState(f.s);
+        QVERIFY(!f.s.commands.paste);
+        f.s.platform.setClipboardText(QStringLiteral("2024.05.01\t食費\r\n"));
+        UpdateCommandState(f.s);
+        QVERIFY(f.s.commands.paste);
     }
 
     void repairsRowOne_data() {

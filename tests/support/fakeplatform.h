@@ -2,7 +2,8 @@
 
 #include "core/platform.h"
 
-// A platform for tests: folders and removable roots as the test sets them, beeps counted.
+// A platform for tests: folders and removable roots as the test sets them, beeps counted, a
+// clipboard of its own.
 class FakePlatform : public Platform {
 public:
     QString documents;
@@ -11,7 +12,6 @@ public:
     int ppi = 96;
     int beeps = 0;
     QStringList opened;
-    QString clipboard;
 
     QString documentsDir() const override { return documents; }
     QString programDir() const override { return program; }
@@ -24,6 +24,18 @@ public:
         opened << path;
         return true;
     }
-    QString clipboardText() const override { return clipboard; }
-    void setClipboardText(const QString& text) override { clipboard = text; }
+
+    // The clipboard is a text of its own unless a test asks for the system's.
+    QString clipboard;
+    bool systemClipboard = false;
+    QString clipboardText() const override { return systemClipboard ? Platform::clipboardText() : clipboard; }
+    void setClipboardText(const QString& text) override {
+        if (systemClipboard)
+            Platform::setClipboardText(text);
+        else
+            clipboard = text;
+    }
+    bool clipboardHasText() const override {
+        return systemClipboard ? Platform::clipboardHasText() : !clipboard.isEmpty();
+    }
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/prompter.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <time.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// Answers every question with its default button and stays silent.
+class QuietPrompter : public Prompter {
+public:
+    int ShowMsgDlg(const QString&, MsgType, int, MsgDefault d) override { return defaultResult(d); }
+    QString openFileDialog(const FileDialogRequest&) override { return {}; }
+    QString saveFileDialog(const FileDialogRequest&) override { return {}; }
+};
+
+// Wall-clock and processor-time medians of a figure, in milliseconds. The processor time leaves
+// out the time the process waited for a core, which dominates on a busy machine.
+struct Figure {
+    double wall = 0;
+    double cpu = 0;
+};
+
+inline double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// `runs` timed calls of `timed`; `prepare` runs untimed before each.
+inline Figure measure(int runs, const std::function<void()>& prepare, const std::function<void()>& timed) {
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer t;
+        const double c0 = threadCpuMs();
+        t.start();
+        timed();
+        wall.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(threadCpuMs() - c0);
+    }
+    return {median(wall), median(cpu)};
+}
+
+inline QString show(const QString& name, const Figure& f) {
+    return QStringLiteral("  %1 %2 ms (processor %3 ms)\n").arg(name, -34).arg(f.wall, 7, 'f', 3).arg(f.cpu, 0, 'f', 3);
+}

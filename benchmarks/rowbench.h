@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QTextStream;
+
+// The row commands on generated books at the row limit, each with its recalculation and the
+// repaint of the sheet grid: insert, delete of one row, whole-row paste of 10 rows, undo.
+void benchRowCommands(QTextStream& out, const QString& folder, int runs);
