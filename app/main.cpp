@@ -1,19 +1,24 @@
 // The program's entry: the main window first, then the windows it works with, then the event loop.
 #include "app/appfonts.h"
+#include "app/entrywindows.h"
 #include "app/form1.h"
 #include "core/clock.h"
 #include "core/convert.h"
 #include "core/platform.h"
-#include "app/entrywindows.h"
 #include "dialogs/pickerprompter.h"
 #include "lists/listpickers.h"
+#include "print/bookpdf.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // `--convert-to csv FILE` runs without a window, before any application object exists.
-    if (isConvertCommand(argc, argv))
-        return convertMain(argc, argv);
+    // `--convert-to csv|pdf FILE` runs without a window, before any application object exists.
+    if (isConvertCommand(argc, argv)) {
+        ConvertFormat pdf = pdfConvertFormat();
+        pdf.prepare = [] { setUpFonts(*qGuiApp); };
+        const ConvertFormat formats[] = {pdf};
+        return convertMain(argc, argv, formats);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cashbook"));
     setUpFonts(app);

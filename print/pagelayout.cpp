@@ -254,6 +254,21 @@ int CashBookLayout::scaledSize(int size) const {
     return printing ? size : std::max(1, truncFix(minScale * size));
 }
 
+void CashBookLayout::UsePrintScale() {
+    printing = true;
+    prScale = 1.0;
+    minScale = paperKind == kPaperGB607 ? 1.0 : fix4(96.0 / std::max(1, m_s.screenPpi));
+    tableFontSize = std::max(1, m_s.com.FoSize);
+}
+
+void CashBookLayout::UsePreviewScale() {
+    printing = false;
+    prScale = fix4(m_s.screenPpi / 96.0);
+    minScale = 1.0;
+    PaneScale = 100;
+    tableFontSize = std::max(1, m_s.com.FoSize);
+}
+
 void CashBookLayout::ApplyGeometry(TWqRBase& page, TWqRLayer& layer) {
     const bool form = paperKind == kPaperGB607;
     if (printing && form) {

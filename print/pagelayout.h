@@ -124,6 +124,11 @@ public:
     bool kuripg = false; // a carry row was generated on the page being laid out
     CarriedTotals totals;
 
+    // The scales of printing: the page in 96-dpi pixels, the sheet's screen widths brought to them.
+    void UsePrintScale();
+    // The scales of the preview at 100 %: the page in the screen's own pixels.
+    void UsePreviewScale();
+
     // Sizes the page component and places the layer for the paper, the scale and the offsets.
     void ApplyGeometry(TWqRBase& page, TWqRLayer& layer);
     // Lays page p out on the layer (which must be empty). Returns false for a page that is not
