@@ -11,6 +11,7 @@
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
+#include "print/printwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -337,6 +338,12 @@ void TForm1::registerHandlers() {
         sheetedit::EnterRightClick(m_state, base == QStringLiteral("EnterDown")   ? EnterDirection::Down
                                             : base == QStringLiteral("EnterStop") ? EnterDirection::Stop
                                                                                   : EnterDirection::Right);
+    });
+    // 印刷プレビュー and 印刷, from the File menu and the tool bar.
+    setHandler(QStringLiteral("Print1Click"), [this](const QString& item) {
+        QtPrintForms forms(this);
+        Print1Click(m_state, forms, item == QStringLiteral("PrintPrv") || item == QStringLiteral("PrintPrvBtn"));
+        ExtGrid1->setFocus();
     });
     registerEntryHandlers();
 }

@@ -60,6 +60,22 @@ constexpr int defaultResult(MsgDefault defaultButton) {
 }
 
 struct MainState;
+class QPrinter;
+
+// The print dialog: the printer it sets up and the pages it offers.
+struct PrintDialogRequest {
+    QPrinter* printer = nullptr;
+    int fromPage = 1;
+    int toPage = 1;
+    int maxPage = 1;
+};
+// The choice made in it: every page, or fromPage to toPage.
+struct PrintDialogResult {
+    bool accepted = false;
+    bool allPages = true;
+    int fromPage = 1;
+    int toPage = 1;
+};
 
 class Prompter {
 public:
@@ -83,6 +99,11 @@ public:
     virtual int showTekiyouPicker(MainState&) { return ModalResult::mrCancel; }
     virtual int showDatePicker(MainState&) { return ModalResult::mrCancel; }
 
+    // The system's print dialog on request.printer (where the user may also choose a PDF file).
+    virtual PrintDialogResult showPrintDialog(const PrintDialogRequest&) { return {}; }
+
     // Shorthand for the most common call: an information message with OK.
-    int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }
+    int information(const QString& text) {
+        return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK);
+    }
 };

@@ -60,6 +60,7 @@ public:
     int ShowMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) override;
     QString openFileDialog(const FileDialogRequest& request) override;
     QString saveFileDialog(const FileDialogRequest& request) override;
+    PrintDialogResult showPrintDialog(const PrintDialogRequest& request) override;
 
     void setParent(QWidget* parent) { m_parent = parent; }
     // The main window hands its font to the message dialog once its own fonts are settled.

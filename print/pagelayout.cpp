@@ -211,6 +211,22 @@ PageGeometry pageGeometryOf(int paperKind, double prScale, int xMove, int yMove)
     return g;
 }
 
+double FitPreviewScale(QSize page, QSize box, QSize client, double k, double current) {
+    const double w = page.width();
+    const double h = page.height();
+    double s = current;
+    if (w < h) {
+        if (box.height() - 30 < h)
+            s = (client.height() * k - 30) / h;
+        s = std::min(s, (client.width() * k - 30) / w);
+    } else if (h < w) {
+        if (box.width() < w)
+            s = (client.width() * k - 30) / w;
+        s = std::min(s, (client.height() * k - 30) / h);
+    }
+    return std::trunc(fix4(s) * 100) / 100;
+}
+
 // ---- the layout ----
 
 CashBookLayout::CashBookLayout(const MainState& s) : m_s(s) {
@@ -508,8 +524,6 @@ void CashBookLayout::LayOutPlainRow(const Slot& slot, int k, int y, int h) {
     if (slot.kind == SlotKind::Empty)
         return;
     const int top = gridTop + y + (m_s.com.FoName == QLatin1String("メイリオ") ? h / 5 : h / 4);
-    // Numbers keep clear of the rule on their right where the page is seen at its true size.
-    const bool shiftNumbers = printing || PaneScale == 100;
     int x = Lmrg + 5;
     for (int c = Col::No; c <= Col::Zan; ++c) {
         const int w = cellWidth[std::size_t(c)];
@@ -518,7 +532,8 @@ void CashBookLayout::LayOutPlainRow(const Slot& slot, int k, int y, int h) {
         int left = c == Col::No ? x - 4 : x;
         int right = x + w;
         const bool number = k > 0 && (c == Col::No || c >= Col::Inkin);
-        if (number && shiftNumbers) {
+        // Numbers keep clear of the rule on their right, at every zoom of the preview as on paper.
+        if (number) {
             const int shift = c == Col::No ? 3 : 2;
             left -= shift;
             right -= shift;

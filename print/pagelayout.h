@@ -90,6 +90,11 @@ struct PageGeometry {
 };
 PageGeometry pageGeometryOf(int paperKind, double prScale, int xMove, int yMove);
 
+// The layout scale of the screen-size preview, to two decimals: the page (its size W × H at the
+// current scale `current`) shrunk into the scroll box (outer size `box`, client size `client`);
+// k is the screen's pixels per inch ÷ 96.
+double FitPreviewScale(QSize page, QSize box, QSize client, double k, double current);
+
 // The layout state of the print window and the pages it produces. Scales are fixed-point values
 // with four decimals; positions are page pixels.
 class CashBookLayout {

@@ -39,6 +39,19 @@ QString ScriptedPrompter::saveFileDialog(const FileDialogRequest& request) {
     return path;
 }
 
+PrintDialogResult ScriptedPrompter::showPrintDialog(const PrintDialogRequest& request) {
+    m_printDialogs.push_back(request);
+    if (m_printAnswers.empty()) {
+        QTest::qFail("unexpected print dialog", __FILE__, __LINE__);
+        return {};
+    }
+    auto [result, use] = m_printAnswers.front();
+    m_printAnswers.pop_front();
+    if (use && request.printer)
+        use(request.printer);
+    return result;
+}
+
 QStringList ScriptedPrompter::texts() const {
     QStringList all;
     for (const Shown& s : m_shown)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // A Prompter for tests: answers questions from a queue, records every message shown, and fails
 // the test on a question nobody scripted.
@@ -28,6 +29,14 @@ public:
     // Queues the next date picker's result (an empty Calymd = cancelled).
     void pickDate(const QString& calymd, const QString& calSeireki) { m_datePicks.push_back({calymd, calSeireki}); }
 
+    // Queues the next print dialog's answer (accepted false = cancelled); `use` runs on the
+    // dialog's printer first, as the user's choice of printer or PDF file would.
+    void answerPrintDialog(PrintDialogResult result, std::function<void(QPrinter*)> use = {}) {
+        m_printAnswers.push_back({result, std::move(use)});
+    }
+    PrintDialogResult showPrintDialog(const PrintDialogRequest& request) override;
+    const std::vector<PrintDialogRequest>& printDialogs() const { return m_printDialogs; }
+
     int showKamokuPicker(MainState& s) override;
     int showTekiyouPicker(MainState& s) override;
     int showDatePicker(MainState& s) override;
@@ -41,10 +50,13 @@ public:
     QStringList texts() const;
     const std::vector<Shown>& shown() const { return m_shown; }
     const std::vector<FileDialogRequest>& dialogs() const { return m_dialogs; }
-    void clear() { m_shown.clear(); m_dialogs.clear(); }
+    void clear() {
+        m_shown.clear();
+        m_dialogs.clear();
+    }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
-               m_datePicks.empty();
+               m_datePicks.empty() && m_printAnswers.empty();
     }
 
 private:
@@ -56,4 +68,6 @@ private:
     std::deque<int> m_tekiyouPicks;
     std::deque<std::pair<QString, QString>> m_datePicks;
     QStringList m_pickersShown;
+    std::deque<std::pair<PrintDialogResult, std::function<void(QPrinter*)>>> m_printAnswers;
+    std::vector<PrintDialogRequest> m_printDialogs;
 };
