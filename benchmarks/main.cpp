@@ -1,6 +1,7 @@
 // Times loading, saving and recalculating generated books and prints the medians.
 #include "benchmarks/bookgen.h"
 #include "benchmarks/entrybench.h"
+#include "benchmarks/printbench.h"
 #include "core/bookfile.h"
 #include "core/codec.h"
 #include "core/mainstate.h"
@@ -8,9 +9,9 @@
 #include "core/prompter.h"
 #include "core/recalc.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -122,6 +123,7 @@ void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
     out << show(QStringLiteral("full recalculation"), full);
     out << show(QStringLiteral("partial recalculation, row 10"), partial);
     out.flush();
+    benchPageTurn(out, s, runs);
     benchAmountCommit(out, folder, rows, runs);
 }
 
