@@ -249,7 +249,7 @@ void TWqRText::drawLine(const Context& ctx, const Line& line, const std::vector<
         raw = QRawFont::fromFont(f);
         indexes = raw.isValid() ? raw.glyphIndexesForString(text) : QList<quint32>();
     }
-    if (indexes.size() != qsizetype(line.glyphs.size()) || indexes.contains(0)) {
+    if (indexes.size() != qsizetype(line.glyphs.size()) || indexes.contains(0u)) {
         for (size_t i = 0; i < line.glyphs.size(); ++i)
             drawGlyph(ctx, line.glyphs[i], QPointF(xs[i], top));
         return;
