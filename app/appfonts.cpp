@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
-void setUpFonts(QApplication& app) {
+void setUpFonts(QGuiApplication& app) {
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));

@@ -17,6 +17,8 @@
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
 #include "lists/listcommands.h"
+#include "print/printcommand.h"
+#include "print/printwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -324,11 +326,13 @@ void TForm1::buildStatus() {
 }
 
 void TForm1::registerCommands() {
+    m_printForms = std::make_unique<QtPrintForms>(this);
     addFileCommands(m_commands);
     addEditingCommands(m_commands);
     m_commands.add(QStringLiteral("FileExit1Execute"), [this](MainState&, CommandCall&) { close(); });
     addListCommands(m_commands);
     addRowCommands(m_commands);
+    addPrintCommands(m_commands, *m_printForms);
 }
 
 void TForm1::runCommand(const QString& handler, const QString& itemName) {

@@ -9,7 +9,9 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
+class PrintForms;
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -83,6 +85,7 @@ private:
 
     MainState m_state;
     CommandTable m_commands;
+    std::unique_ptr<PrintForms> m_printForms; // the print window and the print position dialog
     std::map<QString, QAction*> m_actions;
     std::map<QString, Sender> m_senders; // control → the sender its commands see
     QActionGroup* m_sortGroup = nullptr;

@@ -10,13 +10,19 @@
 #include "core/platform.h"
 #include "dialogs/dialogprompter.h"
 #include "lists/listpickers.h"
+#include "print/bookpdf.h"
+#include "print/bookpdf.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // `--convert-to csv FILE` runs without a window, before any application object exists.
-    if (isConvertCommand(argc, argv))
-        return convertMain(argc, argv);
+    // `--convert-to csv|pdf FILE` runs without a window, before any application object exists.
+    if (isConvertCommand(argc, argv)) {
+        ConvertFormat pdf = pdfConvertFormat();
+        pdf.prepare = [] { setUpFonts(*qGuiApp); };
+        const ConvertFormat formats[] = {pdf};
+        return convertMain(argc, argv, formats);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cashbook"));
     // The desktop matches the windows to the installed entry and its icon by this name.

@@ -3,6 +3,7 @@
 #include "benchmarks/entrybench.h"
 #include "benchmarks/measure.h"
 #include "benchmarks/rowbench.h"
+#include "benchmarks/printbench.h"
 #include "core/bookfile.h"
 #include "core/codec.h"
 #include "core/mainstate.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -73,6 +75,7 @@ void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
     out << show(QStringLiteral("full recalculation"), full);
     out << show(QStringLiteral("partial recalculation, row 10"), partial);
     out.flush();
+    benchPageTurn(out, s, runs);
     benchAmountCommit(out, folder, rows, runs);
 }
 

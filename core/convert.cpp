@@ -9,6 +9,7 @@
 #include "core/prompter.h"
 #include "core/recalc.h"
 #include "core/settingsfile.h"
+#include "core/startup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,9 +22,10 @@ struct Options {
     QString format;
     QString file;
     QString outDir;
+    QString paper;
 };
 
-// "--convert-to FORMAT FILE [--outdir DIR]", the options in any order.
+// "--convert-to FORMAT FILE [--outdir DIR] [--paper PAPER]", the options in any order.
 bool parseArgs(const QStringList& args, Options& o) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
@@ -31,6 +33,8 @@ bool parseArgs(const QStringList& args, Options& o) {
             o.format = args.at(++i);
         } else if (a == QLatin1String("--outdir") && i + 1 < args.size()) {
             o.outDir = args.at(++i);
+        } else if (a == QLatin1String("--paper") && i + 1 < args.size()) {
+            o.paper = args.at(++i);
         } else if (a.startsWith(QLatin1String("--")) || !o.file.isEmpty()) {
             return false;
         } else {
@@ -54,8 +58,10 @@ void readSettings(MainState& s) {
         ParseNoteCom(s.NoteRec, notes.lines);
 }
 
-// Loads, recalculates and writes one book; returns the exit status.
-int convertBook(const QString& source, const QString& target, QTextStream& err) {
+// Loads, recalculates and writes one book; returns the exit status. Without a format the book is
+// saved as csv.
+int convertBook(const QString& source, const QString& target, const ConvertFormat* format, const QString& paper,
+                QTextStream& err) {
     const QString shown = QDir::toNativeSeparators(source);
     // Questions take their default answer and every text goes to standard error, so the
     // conversion runs unattended and still says what the program would have said.
@@ -67,7 +73,11 @@ int convertBook(const QString& source, const QString& target, QTextStream& err) 
     SystemPlatform platform;
     Clock clock;
     MainState s(prompter, platform, clock);
+    if (format && format->prepare)
+        format->prepare();
     readSettings(s);
+    // The column titles are centred in the sheet's font, as the window shows them.
+    s.sheet.setFont(sheetFontOf(s.com, QGuiApplication::font()));
 
     // Opened by name, as start-up opens the last book.
     s.start = true;
@@ -84,8 +94,11 @@ int convertBook(const QString& source, const QString& target, QTextStream& err) 
         err << QString::fromLatin1(convertmsg::RecalcFailed).arg(shown) << '\n';
         return 1;
     }
-    // The save refuses a book with an amount it cannot read, as it does in the window.
-    FileSave1Execute(s, Sender::FileSaveAs1);
+    // The csv save refuses a book with an amount it cannot read, as it does in the window.
+    if (format)
+        s.SaveError = !format->write(s, target, paper);
+    else
+        FileSave1Execute(s, Sender::FileSaveAs1);
     if (s.SaveError) {
         err << QString::fromLatin1(convertmsg::SaveFailed).arg(QDir::toNativeSeparators(target)) << '\n';
         return 1;
@@ -103,14 +116,30 @@ bool isConvertCommand(int argc, char** argv) {
     return false;
 }
 
-int runConvert(const QStringList& args, QTextStream& err) {
+int runConvert(const QStringList& args, QTextStream& err, std::span<const ConvertFormat> formats) {
     Options o;
     if (!parseArgs(args, o)) {
         err << convertmsg::Usage << '\n';
         return 2;
     }
-    if (o.format.compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0) {
-        err << QString::fromLatin1(convertmsg::UnknownFormat).arg(o.format) << '\n';
+    const bool csv = o.format.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    const ConvertFormat* format = nullptr;
+    QStringList known{QStringLiteral("csv")};
+    for (const ConvertFormat& f : formats) {
+        known << f.name;
+        if (f.name.compare(o.format, Qt::CaseInsensitive) == 0)
+            format = &f;
+    }
+    if (!csv && !format) {
+        err << QString::fromLatin1(convertmsg::UnknownFormat).arg(o.format, known.join(QStringLiteral(", "))) << '\n';
+        return 2;
+    }
+    const QStringList papers = format ? format->papers : QStringList();
+    if (!o.paper.isEmpty() && !papers.contains(o.paper, Qt::CaseInsensitive)) {
+        err << QString::fromLatin1(convertmsg::UnknownPaper)
+                   .arg(o.paper, o.format,
+                        papers.isEmpty() ? QStringLiteral("none") : papers.join(QStringLiteral(", ")))
+            << '\n';
         return 2;
     }
     const QFileInfo source(o.file);
@@ -123,17 +152,18 @@ int runConvert(const QStringList& args, QTextStream& err) {
         err << QString::fromLatin1(convertmsg::NoOutDir).arg(QDir::toNativeSeparators(outDir)) << '\n';
         return 1;
     }
-    const int status = convertBook(source.absoluteFilePath(), QDir(outDir).filePath(source.fileName()), err);
+    const QString name = format ? source.completeBaseName() + u'.' + format->suffix : source.fileName();
+    const int status = convertBook(source.absoluteFilePath(), QDir(outDir).filePath(name), format, o.paper, err);
     err.flush();
     return status;
 }
 
-int convertMain(int argc, char** argv) {
+int convertMain(int argc, char** argv, std::span<const ConvertFormat> formats) {
     // No window is shown; the offscreen platform still measures the title texts as the sheet does.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    return runConvert(args, err);
+    return runConvert(args, err, formats);
 }

@@ -2,7 +2,11 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <span>
+
 class QTextStream;
+struct MainState;
 
 // Headless conversion, as office suites offer it:
 //   cashbook --convert-to csv FILE.csv [--outdir DIR]
@@ -10,10 +14,24 @@ class QTextStream;
 // messages written to standard error), recalculates it fully and writes it as the program saves
 // it into DIR (default: the current folder) under the same name.
 
+// A target format written by a layer above this one (the PDF of the printed pages). It gets the
+// loaded, recalculated book, the file to write (the book's name with `suffix`) and the --paper
+// value (empty when not given); true when the file was written.
+struct ConvertFormat {
+    QString name;
+    QString suffix;
+    QStringList papers; // the values --paper takes; none: the format takes no --paper
+    std::function<bool(MainState& s, const QString& target, const QString& paper)> write;
+    // Runs before the settings are read, e.g. to give the application the program's fonts, whose
+    // sizes the settings of a first run take.
+    std::function<void()> prepare;
+};
+
 // True when the command line asks for a conversion rather than the window.
 bool isConvertCommand(int argc, char** argv);
 // Runs a conversion; args are the arguments after the program name. Returns the exit status:
 // 0 written, 1 the book could not be loaded, recalculated or written, 2 a wrong command line.
-int runConvert(const QStringList& args, QTextStream& err);
+// `formats` are the formats besides csv.
+int runConvert(const QStringList& args, QTextStream& err, std::span<const ConvertFormat> formats = {});
 // Entry for main(): makes a window-less application and runs the conversion.
-int convertMain(int argc, char** argv);
+int convertMain(int argc, char** argv, std::span<const ConvertFormat> formats = {});

@@ -32,6 +32,8 @@ enum class Sender {
     SaveAsBtn,
     Timer1,
     ExtGrid1,
+    Print1,     // 印刷, the menu item and its tool button
+    PrintPrv,   // 印刷プレビュー, likewise
     EnterRight, // Enter direction: the menu items and their tool buttons
     EnterDown,
     EnterStop,

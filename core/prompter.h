@@ -66,6 +66,22 @@ constexpr int defaultResult(MsgDefault defaultButton) {
 }
 
 struct MainState;
+class QPrinter;
+
+// The print dialog: the printer it sets up and the pages it offers.
+struct PrintDialogRequest {
+    QPrinter* printer = nullptr;
+    int fromPage = 1;
+    int toPage = 1;
+    int maxPage = 1;
+};
+// The choice made in it: every page, or fromPage to toPage.
+struct PrintDialogResult {
+    bool accepted = false;
+    bool allPages = true;
+    int fromPage = 1;
+    int toPage = 1;
+};
 
 // The first-run setup dialog: shown once after an installation when no book was chosen yet.
 struct FirstRunRequest {
@@ -146,6 +162,11 @@ public:
         return modal([&] { return execKoumokuDlg(titles); });
     }
 
+    // The system's print dialog on request.printer (where the user may also choose a PDF file).
+    PrintDialogResult showPrintDialog(const PrintDialogRequest& request) {
+        return modal([&] { return execPrintDialog(request); });
+    }
+
 protected:
     virtual int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) = 0;
     virtual QString execOpenFileDialog(const FileDialogRequest& request) = 0;
@@ -158,6 +179,7 @@ protected:
     virtual void execListEditor(MainState& s, listfiles::ListKind kind) = 0;
     virtual int execTitleDlg(MainState& s) = 0;
     virtual std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) = 0;
+    virtual PrintDialogResult execPrintDialog(const PrintDialogRequest& request) = 0;
 
 private:
     template <typename Show>
@@ -198,6 +220,7 @@ protected:
     void execListEditor(MainState&, listfiles::ListKind) override {}
     int execTitleDlg(MainState&) override { return ModalResult::mrCancel; }
     std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>&) override { return {}; }
+    PrintDialogResult execPrintDialog(const PrintDialogRequest&) override { return {}; }
 
 private:
     std::function<void(const QString&)> m_report;

@@ -38,6 +38,7 @@ protected:
     void execListEditor(MainState& s, listfiles::ListKind kind) override;
     int execTitleDlg(MainState& s) override;
     std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) override;
+    PrintDialogResult execPrintDialog(const PrintDialogRequest& request) override; // printdialog.cpp
 
 private:
     Platform& m_platform;

@@ -31,21 +31,26 @@ QFont deviceFont(const QFont& font, const TPrintEnv& env) {
 }
 
 void registerFontSubstitutes() {
-    struct Pair {
-        const char16_t* windowsName;
-        const char* linuxName;
-    };
-    static constexpr Pair pairs[] = {
-        {u"ＭＳ ゴシック", "IPAGothic"}, {u"ＭＳ 明朝", "IPAMincho"},   {u"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {u"ＭＳ Ｐ明朝", "IPAPMincho"},  {u"MS Gothic", "IPAGothic"},   {u"MS Mincho", "IPAMincho"},
-        {u"MS PGothic", "IPAPGothic"},   {u"MS PMincho", "IPAPMincho"}, {u"メイリオ", "IPAPGothic"},
-    };
-    for (const Pair& p : pairs) {
-        const QString name = QString::fromUtf16(p.windowsName);
-        const QString target = QString::fromLatin1(p.linuxName);
-        if (!QFont::substitutes(name).contains(target))
-            QFont::insertSubstitution(name, target);
-    }
+    // Every item of every page asks; the table is looked at once.
+    static const bool registered = [] {
+        struct Pair {
+            const char16_t* windowsName;
+            const char* linuxName;
+        };
+        static constexpr Pair pairs[] = {
+            {u"ＭＳ ゴシック", "IPAGothic"}, {u"ＭＳ 明朝", "IPAMincho"},   {u"ＭＳ Ｐゴシック", "IPAPGothic"},
+            {u"ＭＳ Ｐ明朝", "IPAPMincho"},  {u"MS Gothic", "IPAGothic"},   {u"MS Mincho", "IPAMincho"},
+            {u"MS PGothic", "IPAPGothic"},   {u"MS PMincho", "IPAPMincho"}, {u"メイリオ", "IPAPGothic"},
+        };
+        for (const Pair& p : pairs) {
+            const QString name = QString::fromUtf16(p.windowsName);
+            const QString target = QString::fromLatin1(p.linuxName);
+            if (!QFont::substitutes(name).contains(target))
+                QFont::insertSubstitution(name, target);
+        }
+        return true;
+    }();
+    (void)registered;
 }
 
 } // namespace wq

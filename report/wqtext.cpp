@@ -4,10 +4,14 @@
 #include "report/wqdraw.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -46,8 +50,18 @@ TWqRText::TWqRText() {
 }
 
 bool TWqRText::isDoubleByte(const QString& character) {
-    const codec::Encoded e = codec::encode(character);
-    return e.ok && e.bytes.size() == 2;
+    if (character.size() != 1) {
+        const codec::Encoded e = codec::encode(character);
+        return e.ok && e.bytes.size() == 2;
+    }
+    // Every character of every page asks: the answers are kept (0 not asked yet, 1 no, 2 yes).
+    static std::array<quint8, 0x10000> known{};
+    quint8& answer = known[character.at(0).unicode()];
+    if (answer == 0) {
+        const codec::Encoded e = codec::encode(character);
+        answer = e.ok && e.bytes.size() == 2 ? 2 : 1;
+    }
+    return answer == 2;
 }
 
 void TWqRText::PrintMain4(QPainter& canvas, const QRect& rect, double printScale, TPrintStatus& status) {
@@ -97,15 +111,20 @@ std::vector<TWqRText::Line> TWqRText::layoutLines(const Context& ctx) const {
 
     Context screen = ctx;
     screen.font = ctx.screenFont;
+    // Without character ranges every character has the same font: one set of metrics will do.
+    const bool oneFont = ColorStList.isEmpty() || ColorEnList.isEmpty();
+    const QFontMetrics plainMetrics(ctx.screenFont);
     std::vector<Line> lines;
     int index = 1;
     for (const QString& part : parts) {
         Line line;
         for (const QString& ch : charactersOf(part)) {
             QColor dummy;
-            const QFontMetrics fm(fontFor(screen, index, &dummy));
+            const QFontMetrics fm = oneFont ? plainMetrics : QFontMetrics(fontFor(screen, index, &dummy));
             const double pitch = isDoubleByte(ch) ? 2 * CharPich : CharPich;
-            double advance = ctx.env.moduleScale * (pitch + fm.horizontalAdvance(ch));
+            // A single character needs no shaping: the font's own advance is the width.
+            const int width = ch.size() == 1 ? fm.horizontalAdvance(ch.at(0)) : fm.horizontalAdvance(ch);
+            double advance = ctx.env.moduleScale * (pitch + width);
             if (WordWrap && ch == QLatin1String(" "))
                 advance += WordSpace * ctx.printScale;
             line.glyphs.push_back({ch, index, advance});
@@ -180,28 +199,76 @@ void TWqRText::drawHorizontal(const Context& ctx, const std::vector<Line>& lines
             x = f.left() + f.width() - line.width - marginRight;
         else if (TextXset == txBalance && !line.glyphs.empty())
             spread = std::max(0.0, (f.width() - marginLeft - marginRight - line.width) / line.glyphs.size());
+        std::vector<double> xs;
         for (const Glyph& g : line.glyphs) {
-            drawGlyph(ctx, g, QPointF(x, y));
+            xs.push_back(x);
             x += g.advance + spread;
         }
+        drawLine(ctx, line, xs, y);
         y += lineHeight;
     }
 }
 
 // Each character is placed from the right edge by the width of the rest of the line on the output
-// device, so the number ends at the same place whatever the font and the device.
+// device, so the number ends at the same place whatever the font and the device. The rest is the
+// sum of the characters' advances: numbers are not kerned.
 void TWqRText::drawNumberLine(const Context& ctx, const Line& line, double y) {
-    const QFontMetricsF fm(ctx.font, ctx.canvas->device());
     const double right = ctx.frame.left() + ctx.frame.width();
     const int inset = wq::trunc(4 * ctx.printScale);
     const size_t n = line.glyphs.size();
-    for (size_t i = 0; i < n; ++i) {
-        QString rest;
-        for (size_t j = i; j < n; ++j)
-            rest += line.glyphs[j].text;
-        const double x = right - fm.horizontalAdvance(rest) - CharPich * ctx.printScale * double(n - i - 1) - inset;
-        drawGlyph(ctx, line.glyphs[i], QPointF(x, y));
+    // The rest of the line from each character, summed from the end.
+    const QFontMetricsF fm(ctx.font, ctx.canvas->device());
+    std::vector<double> xs(n);
+    double rest = 0;
+    for (size_t i = n; i-- > 0;) {
+        const QString& ch = line.glyphs[i].text;
+        rest += ch.size() == 1 ? fm.horizontalAdvance(ch.at(0)) : fm.horizontalAdvance(ch);
+        xs[i] = right - rest - CharPich * ctx.printScale * double(n - i - 1) - inset;
     }
+    drawLine(ctx, line, xs, y);
+}
+
+// The characters of a line at their places. On a PDF writer, plain lettering in one font goes out
+// as one run of glyphs: a text object per character would make the file and the work several
+// times larger. Anything else, or a character the font lacks (the painter would take it from
+// another font), is drawn character by character.
+void TWqRText::drawLine(const Context& ctx, const Line& line, const std::vector<double>& xs, double top) {
+    if (line.glyphs.empty())
+        return;
+    const QFont& f = ctx.font;
+    const QPaintEngine* engine = ctx.canvas->paintEngine();
+    const bool plain = engine && engine->type() == QPaintEngine::Pdf && ShadowType == sdNormal &&
+                       StringType == stNormal && (ColorStList.isEmpty() || ColorEnList.isEmpty()) && !f.bold() &&
+                       !f.italic() && !f.underline() && !f.strikeOut();
+    QList<quint32> indexes;
+    QRawFont raw;
+    if (plain) {
+        QString text;
+        for (const Glyph& g : line.glyphs)
+            text += g.text;
+        raw = QRawFont::fromFont(f);
+        indexes = raw.isValid() ? raw.glyphIndexesForString(text) : QList<quint32>();
+    }
+    if (indexes.size() != qsizetype(line.glyphs.size()) || indexes.contains(0u)) {
+        for (size_t i = 0; i < line.glyphs.size(); ++i)
+            drawGlyph(ctx, line.glyphs[i], QPointF(xs[i], top));
+        return;
+    }
+    const double baseline = top + QFontMetricsF(f, ctx.canvas->device()).ascent();
+    QList<QPointF> positions;
+    for (double x : xs)
+        positions << QPointF(x, baseline);
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    QPainter& p = *ctx.canvas;
+    p.save();
+    if (!OutStrPrint)
+        p.setClipRect(ctx.frame);
+    p.setPen(FontColor);
+    p.drawGlyphRun(QPointF(0, 0), run);
+    p.restore();
 }
 
 // Vertical writing: each line is a column, the first at the right edge, characters stacked downward.

@@ -86,6 +86,8 @@ private:
     void wrap(std::vector<Line>& lines, double available) const;
     void drawHorizontal(const Context& ctx, const std::vector<Line>& lines);
     void drawNumberLine(const Context& ctx, const Line& line, double y);
+    // Draws the characters of a line with their left edges at xs.
+    void drawLine(const Context& ctx, const Line& line, const std::vector<double>& xs, double top);
     void drawVertical(const Context& ctx, const std::vector<Line>& lines);
     void drawGlyph(const Context& ctx, const Glyph& glyph, QPointF topLeft);
     QFont fontFor(const Context& ctx, int index, QColor* color) const;

@@ -166,9 +166,9 @@ private slots:
         const QStringList toWire{
             "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "DataBackupLumoClick", "DataRestorLumoClick",
             "Delete1Click", "DownloadClick", "HelpAbout1Execute", "HelpOnClick", "IinitAllClick", "KamokuAllClick",
-            "KamokuSerchClick", "KamokuSortClick", "OldOpen1Click", "Print1Click", "Readmetxt1Click", "SaportClick",
-            "TSerchClick", "TekiyouRepClick", "TekiyouSerchClick", "UnInstallClick", "miniHelpClick",
-            "oldFileClearClick", "ymdSerchClick", "ymdSortClick"};
+            "KamokuSerchClick", "KamokuSortClick", "OldOpen1Click", "Readmetxt1Click", "SaportClick", "TSerchClick",
+            "TekiyouRepClick", "TekiyouSerchClick", "UnInstallClick", "miniHelpClick", "oldFileClearClick",
+            "ymdSerchClick", "ymdSortClick"};
         QCOMPARE(p.form->unwiredHandlers(), toWire);
         const int beeps = p.platform.beeps;
         p.form->action(QStringLiteral("CommandIni"))->trigger();

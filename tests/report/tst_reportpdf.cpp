@@ -2,52 +2,13 @@
 #include "report/wqbase.h"
 #include "report/wqtext.h"
 #include "report/wqvhline.h"
+#include "tests/report/pdfwords.h"
 #include "tests/support/testregistry.h"
 
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-constexpr double pointsPerPixel = 72.0 / 96.0;
-constexpr double halfMillimetre = 72.0 / 25.4 / 2; // in points
-
-struct Word {
-    int page;
-    QString text;
-    QRectF box; // points from the paper's top left corner
-};
-
-// Words of a PDF with their boxes, as poppler's pdftotext reads them.
-std::vector<Word> wordsOf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(
-        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<Word> words;
-    int page = 0;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        const QPointF tl(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF br(m.captured(3).toDouble(), m.captured(4).toDouble());
-        words.push_back({page, m.captured(5), QRectF(tl, br)});
-    }
-    return words;
-}
-
-} // namespace
 
 class TestReportPdf : public QObject {
     Q_OBJECT
@@ -112,7 +73,7 @@ private slots:
         }
         page.EndDoc();
 
-        const std::vector<Word> words = wordsOf(path);
+        const std::vector<PdfWord> words = pdfWords(path);
         QVERIFY2(!words.empty(), "pdftotext read nothing");
         struct Expected {
             int page;
@@ -131,7 +92,7 @@ private slots:
         QCOMPARE(words.back().page, 2);
         for (const Expected& e : expected) {
             auto it = std::find_if(words.begin(), words.end(),
-                                   [&](const Word& w) { return w.page == e.page && w.text == e.text; });
+                                   [&](const PdfWord& w) { return w.page == e.page && w.text == e.text; });
             QVERIFY2(it != words.end(), qPrintable(e.text));
             const QRectF& box = it->box;
             const QString where = QStringLiteral("%1 on page %2: %3,%4 - %5,%6")

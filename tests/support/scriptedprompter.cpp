@@ -92,6 +92,17 @@ std::optional<std::array<QString, 7>> ScriptedPrompter::execKoumokuDlg(const std
     return {};
 }
 
+PrintDialogResult ScriptedPrompter::execPrintDialog(const PrintDialogRequest& request) {
+    m_printDialogs.push_back(request);
+    auto answer = takeNext(m_printAnswers, QStringLiteral("print dialog"));
+    if (!answer)
+        return {};
+    auto& [result, use] = *answer;
+    if (use && request.printer)
+        use(request.printer);
+    return result;
+}
+
 QStringList ScriptedPrompter::texts() const {
     QStringList all;
     for (const Shown& s : m_shown)

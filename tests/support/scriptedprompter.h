@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // A Prompter for tests: answers questions from a queue, records every message shown, and fails
 // the test on a question nobody scripted.
@@ -33,6 +34,13 @@ public:
     // Queues whether the next start guide is shown.
     void showGuide(bool shown) { m_guides.push_back(shown); }
 
+    // Queues the next print dialog's answer (accepted false = cancelled); `use` runs on the
+    // dialog's printer first, as the user's choice of printer or PDF file would.
+    void answerPrintDialog(PrintDialogResult result, std::function<void(QPrinter*)> use = {}) {
+        m_printAnswers.push_back({result, std::move(use)});
+    }
+    const std::vector<PrintDialogRequest>& printDialogs() const { return m_printDialogs; }
+
     // Names of the pickers shown, in order ("kamoku", "tekiyou", "date").
     const QStringList& pickersShown() const { return m_pickersShown; }
 
@@ -43,7 +51,7 @@ public:
     void clear() { m_shown.clear(); m_dialogs.clear(); }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
-               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty();
+               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty() && m_printAnswers.empty();
     }
 
 protected:
@@ -59,6 +67,7 @@ protected:
     void execListEditor(MainState& s, listfiles::ListKind kind) override;
     int execTitleDlg(MainState& s) override;
     std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) override;
+    PrintDialogResult execPrintDialog(const PrintDialogRequest& request) override;
 
 private:
     std::deque<int> m_answers;
@@ -72,4 +81,6 @@ private:
     std::deque<int> m_firstRunSizes;
     std::vector<FirstRunRequest> m_firstRuns;
     std::deque<bool> m_guides;
+    std::deque<std::pair<PrintDialogResult, std::function<void(QPrinter*)>>> m_printAnswers;
+    std::vector<PrintDialogRequest> m_printDialogs;
 };

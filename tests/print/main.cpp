@@ -1,0 +1,5 @@
+#include "tests/support/testregistry.h"
+
+#include <QApplication>
+
+CASHBOOK_TEST_MAIN(QApplication)
