@@ -161,6 +161,7 @@ struct MainState {
     bool gSetup = false;          // first run after an installation
     QString archString = QStringLiteral("64bit");
     QString helpFile;             // the help file in the program folder
+    QString senderStr;            // what opened the next dialog: "miniHelp", "PrintSheet", "FontSheet", "InpSheet" …
     int screenPpi = 96;           // the screen's pixels per inch (vertical)
     int pageRows = 30;            // sheet rows per printed page
     bool extendedEditing = true;  // the grid's own editor and the insert indicator (ComList 6 "0")

@@ -101,3 +101,11 @@ void SystemPlatform::beep() {
 bool SystemPlatform::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+bool SystemPlatform::openUrl(const QString& url) {
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+bool SystemPlatform::moveToTrash(const QString& path) {
+    return QFile::moveToTrash(path);
+}

@@ -25,6 +25,10 @@ public:
     virtual void beep() = 0;
     // Opens a document with the program registered for it; false when nothing could open it.
     virtual bool openDocument(const QString& path) = 0;
+    // Opens a web page or a mail address (mailto:) with the desktop's program for it.
+    virtual bool openUrl(const QString& url) = 0;
+    // Moves a file to the desktop's trash; false where there is none or the move failed.
+    virtual bool moveToTrash(const QString& path) = 0;
 
     // The data root: $CASHBOOK_DATA_DIR when set, else the documents folder + "oribel3".
     QString dataRootDir() const;
@@ -41,6 +45,8 @@ public:
     QString osVersion() const override;
     void beep() override;
     bool openDocument(const QString& path) override;
+    bool openUrl(const QString& url) override;
+    bool moveToTrash(const QString& path) override;
 
     // The program folder can be pinned (the command-line argument, an install layout).
     void setProgramDir(const QString& dir) { m_programDir = dir; }

@@ -63,6 +63,27 @@ constexpr int defaultResult(MsgDefault defaultButton) {
 
 struct MainState;
 
+// The help: a numbered topic of the program's help pages, or a plain text (Readme.txt) shown in the
+// help window under its title.
+struct HelpRequest {
+    int topic = 0;
+    QString title;
+    QString text;
+};
+
+// The About box: what it shows, and whether its download button is offered.
+struct AboutRequest {
+    QString version;
+    QString date;
+    QString osLine;
+    QString mailAddress; // empty: the link is disabled
+    QString homePage;    // empty: the link is disabled
+    bool downloadEnabled = false;
+};
+struct AboutResult {
+    bool download = false; // the download button closed the box
+};
+
 // The first-run setup dialog: shown once after an installation when no book was chosen yet.
 struct FirstRunRequest {
     int screenPpi = 96;
@@ -126,6 +147,14 @@ public:
         return modal([&] { return execDatePicker(s); });
     }
 
+    // Every help button and help menu item opens the help through this one call. The help window
+    // stays open beside the program's windows: no modal hooks.
+    void showHelp(const HelpRequest& request) { execShowHelp(request); }
+    void showHelpTopic(int topic) { showHelp(HelpRequest{topic, {}, {}}); }
+    AboutResult showAbout(const AboutRequest& request) {
+        return modal([&] { return execAbout(request); });
+    }
+
 protected:
     virtual int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) = 0;
     virtual QString execOpenFileDialog(const FileDialogRequest& request) = 0;
@@ -135,6 +164,8 @@ protected:
     virtual int execKamokuPicker(MainState& s) = 0;
     virtual int execTekiyouPicker(MainState& s) = 0;
     virtual int execDatePicker(MainState& s) = 0;
+    virtual void execShowHelp(const HelpRequest& request) = 0;
+    virtual AboutResult execAbout(const AboutRequest& request) = 0;
 
 private:
     template <typename Show>
@@ -172,6 +203,8 @@ protected:
     int execKamokuPicker(MainState&) override { return ModalResult::mrCancel; }
     int execTekiyouPicker(MainState&) override { return ModalResult::mrCancel; }
     int execDatePicker(MainState&) override { return ModalResult::mrCancel; }
+    void execShowHelp(const HelpRequest&) override {}
+    AboutResult execAbout(const AboutRequest&) override { return {}; }
 
 private:
     std::function<void(const QString&)> m_report;

@@ -110,3 +110,9 @@ FirstRunResult DialogPrompter::execFirstRunSetup(const FirstRunRequest&) {
 bool DialogPrompter::execStartGuide(MainState&) {
     return false;
 }
+
+void DialogPrompter::execShowHelp(const HelpRequest&) {}
+
+AboutResult DialogPrompter::execAbout(const AboutRequest&) {
+    return {};
+}

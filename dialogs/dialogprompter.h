@@ -33,6 +33,8 @@ protected:
     int execKamokuPicker(MainState& s) override;
     int execTekiyouPicker(MainState& s) override;
     int execDatePicker(MainState& s) override;
+    void execShowHelp(const HelpRequest& request) override;
+    AboutResult execAbout(const AboutRequest& request) override;
 
 private:
     Platform& m_platform;

@@ -33,6 +33,12 @@ public:
     // Queues whether the next start guide is shown.
     void showGuide(bool shown) { m_guides.push_back(shown); }
 
+    // Queues whether the next About box is left by its download button.
+    void chooseAboutDownload(bool download) { m_abouts.push_back(download); }
+    // The help opened, in order (a help window needs no answer: it is only recorded).
+    const std::vector<HelpRequest>& helpShown() const { return m_help; }
+    const std::vector<AboutRequest>& aboutRequests() const { return m_aboutRequests; }
+
     // Names of the pickers shown, in order ("kamoku", "tekiyou", "date").
     const QStringList& pickersShown() const { return m_pickersShown; }
 
@@ -43,7 +49,7 @@ public:
     void clear() { m_shown.clear(); m_dialogs.clear(); }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
-               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty();
+               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty() && m_abouts.empty();
     }
 
 protected:
@@ -55,6 +61,8 @@ protected:
     int execKamokuPicker(MainState& s) override;
     int execTekiyouPicker(MainState& s) override;
     int execDatePicker(MainState& s) override;
+    void execShowHelp(const HelpRequest& request) override { m_help.push_back(request); }
+    AboutResult execAbout(const AboutRequest& request) override;
 
 private:
     std::deque<int> m_answers;
@@ -68,4 +76,7 @@ private:
     std::deque<int> m_firstRunSizes;
     std::vector<FirstRunRequest> m_firstRuns;
     std::deque<bool> m_guides;
+    std::vector<HelpRequest> m_help;
+    std::deque<bool> m_abouts;
+    std::vector<AboutRequest> m_aboutRequests;
 };
