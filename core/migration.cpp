@@ -52,16 +52,24 @@ bool replaceFolderWithCopy(const QString& source, const QString& target, const Q
     return true;
 }
 
-// The idle timer stays still while the data folder is copied: no automatic backup into it.
-class TimerPause {
+// While the data folder is copied the idle timer stays still (no automatic backup into it); when
+// the copy ends the window hears of it before any message.
+class CopyRun {
 public:
-    explicit TimerPause(MainState& s) : m_state(s), m_enabled(s.timerEnabled) { s.timerEnabled = false; }
-    ~TimerPause() { m_state.timerEnabled = m_enabled; }
-    TimerPause(const TimerPause&) = delete;
-    TimerPause& operator=(const TimerPause&) = delete;
+    CopyRun(MainState& s, const CopyWatch& watch) : m_state(s), m_watch(watch), m_enabled(s.timerEnabled) {
+        s.timerEnabled = false;
+    }
+    ~CopyRun() {
+        m_state.timerEnabled = m_enabled;
+        if (m_watch.ended)
+            m_watch.ended();
+    }
+    CopyRun(const CopyRun&) = delete;
+    CopyRun& operator=(const CopyRun&) = delete;
 
 private:
     MainState& m_state;
+    const CopyWatch& m_watch;
     bool m_enabled;
 };
 
@@ -110,7 +118,7 @@ QString MediumText(const QString& root) {
     return QStringLiteral("「") + native(clean) + QStringLiteral("」");
 }
 
-void DataBackupLumoClick(MainState& s, const CopyProgress& progress) {
+void DataBackupLumoClick(MainState& s, const CopyWatch& watch) {
     const QString megabytes = MegaBytesText(FolderSize(s.dataRootDir));
     if (ask(s, migrationmsg::backupAsk(megabytes), MsgButton::OKCancel, MsgDefault::OK) != ModalResult::mrOk)
         return;
@@ -122,12 +130,12 @@ void DataBackupLumoClick(MainState& s, const CopyProgress& progress) {
     const QDateTime started = s.clock.now();
     const QString target = migrationFolderOn(root);
     const QString aside = target + QStringLiteral(".replaced~");
+    if (QFileInfo::exists(aside) && !DeleteFolderTree(aside, s.prompter))
+        return; // what an interrupted backup left could not be cleared away
     bool copied = false;
     {
-        TimerPause pause(s);
-        if (QFileInfo::exists(aside) && !DeleteFolderTree(aside, s.prompter))
-            return;
-        copied = replaceFolderWithCopy(s.dataRootDir, target, aside, true, progress);
+        CopyRun run(s, watch);
+        copied = replaceFolderWithCopy(s.dataRootDir, target, aside, true, watch.progress);
     }
     if (!copied) {
         warn(s, migrationmsg::kBackupFailed);
@@ -138,7 +146,7 @@ void DataBackupLumoClick(MainState& s, const CopyProgress& progress) {
     s.prompter.information(migrationmsg::backupDone(MediumText(root), elapsedText(started, s.clock.now())));
 }
 
-bool DataRestorLumoClick(MainState& s, const QFont& windowFont, const CopyProgress& progress) {
+bool DataRestorLumoClick(MainState& s, const QFont& windowFont, const CopyWatch& watch) {
     if (ask(s, migrationmsg::kRestoreAsk, MsgButton::OKCancel, MsgDefault::OK) != ModalResult::mrOk)
         return false;
     const QString root = firstMediumWithData(s.platform);
@@ -157,8 +165,8 @@ bool DataRestorLumoClick(MainState& s, const QFont& windowFont, const CopyProgre
     const QString aside = target + started.toString(QStringLiteral("_yyyyMMdd_hhmmss"));
     bool restored = false;
     {
-        TimerPause pause(s);
-        restored = replaceFolderWithCopy(migrationFolderOn(root), target, aside, false, progress);
+        CopyRun run(s, watch);
+        restored = replaceFolderWithCopy(migrationFolderOn(root), target, aside, false, watch.progress);
     }
     if (!restored) {
         warn(s, migrationmsg::kRestoreFailed);

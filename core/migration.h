@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 // The File menu's care of the data as a whole: the copy of the data folder to a removable medium
 // and back (a backup, or moving to a new computer), deleting a book, the file history.
 
@@ -19,15 +21,22 @@ QString MegaBytesText(double bytes);
 // A medium as the questions name it: "E:ドライブ" for a drive letter, otherwise its root folder.
 QString MediumText(const QString& root);
 
+// What the window shows while the data folder is copied: the progress, and the end of the copy,
+// which comes before any message about it.
+struct CopyWatch {
+    CopyProgress progress;
+    std::function<void()> ended;
+};
+
 // Copies the data folder to "oribel3" at the root of the first removable medium the user accepts.
 // The medium's old copy is replaced only once the new one is complete.
-void DataBackupLumoClick(MainState& s, const CopyProgress& progress = {});
+void DataBackupLumoClick(MainState& s, const CopyWatch& watch = {});
 
 // Copies "oribel3" of the first removable medium holding one back as the data folder; the data it
 // replaces is kept aside under a dated name. Returns true when the data was restored: the settings
 // in memory are then those of the restored files and the program has to close without saving.
 // windowFont stands in for the font settings the restored files lack.
-bool DataRestorLumoClick(MainState& s, const QFont& windowFont, const CopyProgress& progress = {});
+bool DataRestorLumoClick(MainState& s, const QFont& windowFont, const CopyWatch& watch = {});
 
 // Deletes a book chosen in a file dialog: into the desktop's trash where there is one.
 void Delete1Click(MainState& s);

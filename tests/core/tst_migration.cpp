@@ -207,10 +207,20 @@ private slots:
         m.s.timerEnabled = true;
         m.prompter.answer(ModalResult::mrOk);
         m.prompter.answer(ModalResult::mrYes);
-        DataBackupLumoClick(m.s);
+        QStringList seen; // what the window is told while the copy runs
+        CopyWatch watch;
+        watch.progress = [&](const QString& title, int done, int total) {
+            seen << QStringLiteral("%1 %2/%3 timer %4").arg(title).arg(done).arg(total).arg(m.s.timerEnabled);
+        };
+        watch.ended = [&] { seen << QStringLiteral("ended after %1 messages").arg(m.prompter.texts().size()); };
+        DataBackupLumoClick(m.s, watch);
         QCOMPARE(namesIn(m.medium(1)), QStringList{"oribel3"});
         QCOMPARE(treeOf(m.medium(1, QStringLiteral("oribel3"))), treeOf(m.s.dataRootDir));
         QVERIFY(m.s.timerEnabled);
+        // Two files; the idle timer stands still; the end comes before the message of success.
+        QCOMPARE(seen, QStringList({"システムバックアップ 0/2 timer 0", "システムバックアップ 1/2 timer 0",
+                                    "システムバックアップ 2/2 timer 0", "ended after 2 messages"}));
+        QCOMPARE(m.prompter.texts().size(), 3);
     }
 
     // A copy that fails is reported and leaves what was there: the medium's old copy, or the data
