@@ -5,8 +5,11 @@
 #include "core/bookfile.h"
 #include "core/closing.h"
 #include "core/dates.h"
+#include "core/migration.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
+#include "dialogs/copyprogress.h"
+#include "dialogs/helpcommands.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
@@ -45,6 +48,39 @@ QWidget* splitter(QWidget* parent) {
     auto* gap = new QWidget(parent);
     gap->setFixedWidth(15);
     return gap;
+}
+
+// The File menu's care of the data as a whole and the Help menu.
+void registerDataAndHelpHandlers(TForm1& form) {
+    MainState& s = form.state();
+    const MakerLinks links = configuredMakerLinks();
+    form.setHandler(QStringLiteral("DataBackupLumoClick"), [&form, &s](const QString&) {
+        CopyProgressWindow window(&form);
+        DataBackupLumoClick(s, window.watch());
+    });
+    form.setHandler(QStringLiteral("DataRestorLumoClick"), [&form, &s](const QString&) {
+        CopyProgressWindow window(&form);
+        if (DataRestorLumoClick(s, form.font(), window.watch()))
+            form.close(); // the program starts again from the restored files
+    });
+    form.setHandler(QStringLiteral("Delete1Click"), [&s](const QString&) { Delete1Click(s); });
+    form.setHandler(QStringLiteral("OldOpen1Click"),
+                    [&s](const QString& item) { OldOpen1Click(s, item.right(1).toInt() - 1); });
+    form.setHandler(QStringLiteral("oldFileClearClick"), [&s](const QString&) { oldFileClearClick(s); });
+    form.setHandler(QStringLiteral("HelpOnClick"), [&s](const QString&) { HelpOnClick(s); });
+    form.setHandler(QStringLiteral("miniHelpClick"), [&s](const QString&) { miniHelpClick(s); });
+    form.setHandler(QStringLiteral("SaportClick"), [&s](const QString&) { SaportClick(s); });
+    form.setHandler(QStringLiteral("UnInstallClick"), [&s](const QString&) { UnInstallClick(s); });
+    form.setHandler(QStringLiteral("Readmetxt1Click"), [&s](const QString&) { Readmetxt1Click(s); });
+    form.setHandler(QStringLiteral("DownloadClick"), [&form, &s, links](const QString&) {
+        if (DownloadClick(s, links))
+            form.close();
+    });
+    form.setHandler(QStringLiteral("HelpAbout1Execute"), [&form, &s, links](const QString&) {
+        if (HelpAbout1Execute(s, links))
+            form.close();
+    });
+    form.action(QStringLiteral("Download"))->setEnabled(!links.downloadPage.isEmpty());
 }
 
 } // namespace
@@ -339,6 +375,7 @@ void TForm1::registerHandlers() {
                                                                                   : EnterDirection::Right);
     });
     registerEntryHandlers();
+    registerDataAndHelpHandlers(*this);
 }
 
 void TForm1::registerEntryHandlers() {

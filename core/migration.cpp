@@ -178,6 +178,7 @@ bool DataRestorLumoClick(MainState& s, const QFont& windowFont, const CopyWatch&
     ReadCashCom(s.com, s.dataRootDir, windowFont, s.prompter);
     ReadNoteCom(s.NoteRec, s.dataRootDir, s.prompter);
     s.sheetModified = false;
+    s.oldVersion.clear(); // no old-book warning at closing, which would ask to save the book
     if (QFileInfo::exists(aside))
         s.prompter.information(migrationmsg::restoreRestart(native(aside)));
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/bookfile.h"
 #include "core/codec.h"
+#include "core/platform.h"
 #include "core/startup.h"
 #include "core/utils.h"
 #include "dialogs/helpmessages.h"

@@ -288,6 +288,7 @@ private slots:
             writeBytes(QDir(copy).filePath(QStringLiteral("CashBox/令和６.csv")), "restored");
         }
         m.s.sheetModified = modified;
+        m.s.oldVersion = QStringLiteral("2.00"); // a book that closing would ask to save
         for (int a : answers)
             m.prompter.answer(a);
         const QStringList before = treeOf(m.s.dataRootDir);
@@ -316,6 +317,7 @@ private slots:
             QCOMPARE(m.s.com.PathName, saved.PathName);
             QCOMPARE(m.s.com.hintTime, 30);
             QVERIFY(!m.s.sheetModified);
+            QVERIFY(m.s.oldVersion.isEmpty());
         }
     }
 
