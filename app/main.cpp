@@ -1,10 +1,10 @@
 // The program's entry: the main window first, then the windows it works with, then the event loop.
 #include "app/appfonts.h"
+#include "app/entrywindows.h"
 #include "app/form1.h"
 #include "core/clock.h"
 #include "core/convert.h"
 #include "core/platform.h"
-#include "app/entrywindows.h"
 #include "dialogs/dialogprompter.h"
 #include "lists/listpickers.h"
 
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments();
     TForm1 Form1(prompter, platform, clock, arguments.size() > 1 ? arguments.at(1) : QString());
     prompter.setParent(&Form1);
-    prompter.setCommandRunner([&Form1](const QString& handler, const QString& item) { Form1.runCommand(handler, item); });
+    prompter.setCommandRunner(
+        [&Form1](const QString& handler, const QString& item) { Form1.runCommand(handler, item); });
     const EntryWindows windows = createEntryWindows(Form1);
     prompter.setPickers(windows.kamoku, windows.tekiyou, windows.calender);
     Form1.show();

@@ -154,8 +154,7 @@ bool DataRestorLumoClick(MainState& s, const QFont& windowFont, const CopyWatch&
         s.prompter.information(migrationmsg::kNoMigrationFolder);
         return false;
     }
-    if (ask(s, migrationmsg::restoreMedium(MediumText(root)), MsgButton::OKCancel, MsgDefault::OK) !=
-        ModalResult::mrOk)
+    if (ask(s, migrationmsg::restoreMedium(MediumText(root)), MsgButton::OKCancel, MsgDefault::OK) != ModalResult::mrOk)
         return false;
     // Unsaved changes go into the data that is kept aside, or are given up knowingly.
     if (SaveMessage(s))

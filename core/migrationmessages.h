@@ -20,15 +20,16 @@ inline QString backupDone(const QString& medium, const QString& elapsed) {
 }
 inline const QString kBackupFailed = QStringLiteral("出納帳データの保存に失敗しました。");
 
-inline const QString kRestoreAsk =
-    QStringLiteral("外付けメディアの出納帳データをハードディスクに戻します。\rデータの入っている外付けメディアをセットしてください。");
+inline const QString kRestoreAsk = QStringLiteral(
+    "外付けメディアの出納帳データをハードディスクに戻します。\rデータの入っている外付けメディアをセットしてください。");
 inline const QString kNoMigrationFolder =
     QStringLiteral("oribel3フォルダのある外付けメディアが見つかりませんでした。\rもう一度やり直して下さい。");
 inline QString restoreMedium(const QString& medium) {
     return medium + QStringLiteral("の出納帳データをハードディスクに戻します。");
 }
 inline QString restoreDone(const QString& target, const QString& elapsed) {
-    return QStringLiteral("出納帳データは ") + target + QStringLiteral(" に戻されました。\r   \r経過タイム  ") + elapsed;
+    return QStringLiteral("出納帳データは ") + target + QStringLiteral(" に戻されました。\r   \r経過タイム  ") +
+           elapsed;
 }
 // After a restore the data in memory is the replaced data: the program starts again from the files.
 inline QString restoreRestart(const QString& keptAside) {

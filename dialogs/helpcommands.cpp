@@ -60,8 +60,8 @@ bool DownloadClick(MainState& s, const MakerLinks& links) {
     if (links.downloadPage.isEmpty())
         return false;
     if (s.sheetModified) {
-        if (s.prompter.ShowMsgDlg(helpmsg::kDownloadAsk, MsgType::Information, MsgButton::OKCancel,
-                                  MsgDefault::OK) != ModalResult::mrOk)
+        if (s.prompter.ShowMsgDlg(helpmsg::kDownloadAsk, MsgType::Information, MsgButton::OKCancel, MsgDefault::OK) !=
+            ModalResult::mrOk)
             return false;
         s.sheetModified = false;
     }
@@ -70,7 +70,8 @@ bool DownloadClick(MainState& s, const MakerLinks& links) {
 }
 
 QString OsLine(const Platform& platform) {
-    return WindowsVersionName(platform) + (IsWindows64(platform) ? QStringLiteral("(64bit)") : QStringLiteral("(32bit)"));
+    return WindowsVersionName(platform) +
+           (IsWindows64(platform) ? QStringLiteral("(64bit)") : QStringLiteral("(32bit)"));
 }
 
 bool HelpAbout1Execute(MainState& s, const MakerLinks& links) {

@@ -18,8 +18,8 @@ namespace {
 
 const QString kNoMedium = QStringLiteral("外付けメディアが見つかりませんでした。\rもう一度やり直して下さい。");
 const QString kBackupFailed = QStringLiteral("出納帳データの保存に失敗しました。");
-const QString kRestoreAsk =
-    QStringLiteral("外付けメディアの出納帳データをハードディスクに戻します。\rデータの入っている外付けメディアをセットしてください。");
+const QString kRestoreAsk = QStringLiteral(
+    "外付けメディアの出納帳データをハードディスクに戻します。\rデータの入っている外付けメディアをセットしてください。");
 const QString kRestoreFailed = QStringLiteral("出納帳データのインポートに失敗しました。");
 const QString kNoFolder =
     QStringLiteral("oribel3フォルダのある外付けメディアが見つかりませんでした。\rもう一度やり直して下さい。");
@@ -54,7 +54,8 @@ QStringList treeOf(const QString& folder) {
             if (e.isDir())
                 walk(e.filePath());
             else
-                entries << base.relativeFilePath(e.filePath()) + u'=' + QString::fromLatin1(bytesOf(e.filePath()).toHex());
+                entries << base.relativeFilePath(e.filePath()) + u'=' +
+                               QString::fromLatin1(bytesOf(e.filePath()).toHex());
         }
     };
     walk(folder);
@@ -149,7 +150,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("drive letter") << QStringLiteral("E:/") << QStringLiteral("E:ドライブ");
         QTest::newRow("mounted volume") << QStringLiteral("/media/taro/USB/")
-                                        << QStringLiteral("「") + QDir::toNativeSeparators(QStringLiteral("/media/taro/USB")) +
+                                        << QStringLiteral("「") +
+                                               QDir::toNativeSeparators(QStringLiteral("/media/taro/USB")) +
                                                QStringLiteral("」");
     }
     void mediumNames() {
@@ -165,8 +167,8 @@ private slots:
         QTest::addColumn<int>("chosen"); // 0: none
         QTest::newRow("No, then Yes") << 2 << QList<int>{ModalResult::mrOk, ModalResult::mrNo, ModalResult::mrYes} << 2;
         QTest::newRow("Yes to the first") << 2 << QList<int>{ModalResult::mrOk, ModalResult::mrYes} << 1;
-        QTest::newRow("No to every medium") << 2 << QList<int>{ModalResult::mrOk, ModalResult::mrNo, ModalResult::mrNo}
-                                            << 0;
+        QTest::newRow("No to every medium")
+            << 2 << QList<int>{ModalResult::mrOk, ModalResult::mrNo, ModalResult::mrNo} << 0;
         QTest::newRow("no medium") << 0 << QList<int>{ModalResult::mrOk} << 0;
         QTest::newRow("cancelled") << 1 << QList<int>{ModalResult::mrCancel} << 0;
     }
@@ -359,8 +361,8 @@ private slots:
         QCOMPARE(d.defaultExt, QStringLiteral("csv"));
         QCOMPARE(d.filter, QStringLiteral("現金出納帳(*.csv)|*.csv"));
         const QStringList texts = m.prompter.texts();
-        QCOMPARE(texts, answer ? QStringList{name + QStringLiteral("を削除します。よろしいですか")}
-                               : QStringList{message});
+        QCOMPARE(texts,
+                 answer ? QStringList{name + QStringLiteral("を削除します。よろしいですか")} : QStringList{message});
         QCOMPARE(QFileInfo::exists(file), left == QLatin1String("data"));
         QCOMPARE(QFileInfo::exists(QDir(m.platform.trash).filePath(name)) && trash, left == QLatin1String("trash"));
     }
@@ -429,8 +431,8 @@ private slots:
     void openFromHistory() {
         Migration m;
         const QString book = QDir(m.s.com.DataDir).filePath(QStringLiteral("町内会.csv"));
-        QVERIFY(codec::writeLines(book, {kTitleLine, QStringLiteral("1,06.04.01,,前年度繰越,,,10000,NKR,20240401,"),
-                                         kTrailer})
+        QVERIFY(codec::writeLines(
+                    book, {kTitleLine, QStringLiteral("1,06.04.01,,前年度繰越,,,10000,NKR,20240401,"), kTrailer})
                     .ok());
         m.s.com.BfileName = {QStringLiteral("/a/一.csv"), book, QString(), QString()};
         m.s.com.PathName = QStringLiteral("/a/一.csv");

@@ -2,6 +2,7 @@
 #include "dialogs/gide.h"
 #include "dialogs/helpcommands.h"
 #include "dialogs/helptopics.h"
+#include "tests/dialogs/guidestate.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/scriptedprompter.h"
 #include "tests/support/testregistry.h"
@@ -28,15 +29,6 @@ bool resolves(const QString& target) {
     const QString anchor = target.section(u'#', 1);
     return !html.isEmpty() && (anchor.isEmpty() || anchorsOf(html).contains(anchor));
 }
-
-struct Guide {
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 5, 10), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
-    QStringList commands; // handler and item of each main-window command the guide ran
-    RunCommand run = [this](const QString& handler, const QString& item) { commands << handler + u' ' + item; };
-};
 
 } // namespace
 
@@ -125,9 +117,10 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("firstTarget"); // empty: no hit
         QTest::addColumn<bool>("inText");
-        QTest::newRow("keyword with a place") << QStringLiteral("USBメモリ") << QStringLiteral("backup.html#move") << false;
-        QTest::newRow("full-width letters match") << QStringLiteral("ＧＢ６０７") << QStringLiteral("print.html#paper")
-                                                  << false;
+        QTest::newRow("keyword with a place")
+            << QStringLiteral("USBメモリ") << QStringLiteral("backup.html#move") << false;
+        QTest::newRow("full-width letters match")
+            << QStringLiteral("ＧＢ６０７") << QStringLiteral("print.html#paper") << false;
         QTest::newRow("letter case ignored") << QStringLiteral("ctrl+k") << QStringLiteral("lists.html#use") << false;
         QTest::newRow("only in a page's text") << QStringLiteral("水色") << QStringLiteral("replace.html") << true;
         QTest::newRow("nowhere") << QStringLiteral("宇宙旅行") << QString() << false;
@@ -170,22 +163,25 @@ private slots:
         QTest::newRow("4 print position")
             << 4 << 0 << QStringLiteral("《設定．．．オプション．．．印刷．．．印字位置微調整》で変更して下さい。")
             << QStringLiteral("PrintSheet") << QStringLiteral("IinitAllClick IinitAll");
-        QTest::newRow("7 other paper")
-            << 7 << 0 << QStringLiteral("《設定．．．オプション．．．印刷．．．用紙選択》で変更して下さい。")
-            << QStringLiteral("PrintSheet") << QStringLiteral("IinitAllClick IinitAll");
+        QTest::newRow("7 other paper") << 7 << 0
+                                       << QStringLiteral(
+                                              "《設定．．．オプション．．．印刷．．．用紙選択》で変更して下さい。")
+                                       << QStringLiteral("PrintSheet") << QStringLiteral("IinitAllClick IinitAll");
         QTest::newRow("6 print size") << 6 << 0
-                                      << QStringLiteral("《設定．．．オプション．．．フォント》でサイズを変更して下さい。")
+                                      << QStringLiteral(
+                                             "《設定．．．オプション．．．フォント》でサイズを変更して下さい。")
                                       << QStringLiteral("FontSheet") << QStringLiteral("IinitAllClick IinitAll");
         QTest::newRow("15 hide kamoku") << 15 << 0
-                                        << QStringLiteral("《設定．．．科目リストの作成》で『表示』の 1を 0として下さい。")
+                                        << QStringLiteral(
+                                               "《設定．．．科目リストの作成》で『表示』の 1を 0として下さい。")
                                         << QStringLiteral("before") << QStringLiteral("MakeKamokuClick MakeKamoku");
         QTest::newRow("22 arrow keys")
             << 22 << 0
             << QStringLiteral("《設定．．．オプション．．．入力．．．入力モード》で「標準入力モード」を選んで下さい。")
             << QStringLiteral("InpSheet") << QStringLiteral("IinitAllClick IinitAll");
         QTest::newRow("32 closing mode")
-            << 32 << 0 << QStringLiteral("《設定．．．オプション．．．設定１．．．合計・繰越》で変更して下さい。") << QString()
-            << QStringLiteral("IinitAllClick IinitAll");
+            << 32 << 0 << QStringLiteral("《設定．．．オプション．．．設定１．．．合計・繰越》で変更して下さい。")
+            << QString() << QStringLiteral("IinitAllClick IinitAll");
         QTest::newRow("43 another book") << 43 << 10023 << none << QStringLiteral("before") << none;
         QTest::newRow("44 beyond the list") << 44 << 0 << none << QStringLiteral("before") << none;
     }
@@ -195,7 +191,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, senderStr);
         QFETCH(QString, command);
-        Guide g;
+        GuideState g;
         g.s.senderStr = QStringLiteral("before");
         GideChoose(g.s, row, g.run);
         QCOMPARE(g.prompter.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
@@ -225,7 +221,7 @@ private slots:
         QFETCH(QChar, showBefore);
         QFETCH(int, hintAfter);
         QFETCH(QChar, showAfter);
-        Guide g;
+        GuideState g;
         g.s.com.hintTime = hintTime;
         g.s.com.setShow(ShowPos::StartGuide, showBefore);
         GideClose(g.s, byTimer);
@@ -245,7 +241,7 @@ private slots:
     void helpMenuTopics() {
         QFETCH(int, command);
         QFETCH(int, topic);
-        Guide g;
+        GuideState g;
         void (*const commands[])(MainState&) = {HelpOnClick, SaportClick, UnInstallClick};
         commands[command](g.s);
         QCOMPARE(g.prompter.helpShown().size(), std::size_t(1));
@@ -253,7 +249,7 @@ private slots:
     }
 
     void miniHelpOpensTheGuideFromTheMenu() {
-        Guide g;
+        GuideState g;
         g.prompter.showGuide(true);
         miniHelpClick(g.s);
         QVERIFY(g.prompter.allAnswersUsed());
@@ -279,14 +275,14 @@ private slots:
         QFETCH(bool, modified);
         QFETCH(int, answer);
         QFETCH(bool, closes);
-        Guide g;
+        GuideState g;
         g.s.sheetModified = modified;
         if (answer)
             g.prompter.answer(answer);
         QCOMPARE(DownloadClick(g.s, {page, {}, {}}), closes);
         QVERIFY(g.prompter.allAnswersUsed());
-        QCOMPARE(g.prompter.texts(), answer ? QStringList{QStringLiteral("保存無し終了します。よろしいですか？")}
-                                            : QStringList{});
+        QCOMPARE(g.prompter.texts(),
+                 answer ? QStringList{QStringLiteral("保存無し終了します。よろしいですか？")} : QStringList{});
         QCOMPARE(g.platform.urls, closes ? QStringList{page} : QStringList{});
         QCOMPARE(g.s.sheetModified, modified && !closes);
     }
@@ -298,9 +294,10 @@ private slots:
     }
     void aboutBoxShowsTheFactsAndDownloads() {
         QFETCH(bool, download);
-        Guide g;
+        GuideState g;
         g.prompter.chooseAboutDownload(download);
-        const MakerLinks links{QStringLiteral("https://example.org/dl"), QStringLiteral("kaikei@example.org"), QString()};
+        const MakerLinks links{QStringLiteral("https://example.org/dl"), QStringLiteral("kaikei@example.org"),
+                               QString()};
         QCOMPARE(HelpAbout1Execute(g.s, links), download);
         const AboutRequest& shown = g.prompter.aboutRequests().at(0);
         QCOMPARE(shown.version, QStringLiteral("3.33"));
@@ -320,7 +317,7 @@ private slots:
     }
     void readme() {
         QFETCH(QString, where);
-        Guide g;
+        GuideState g;
         QTemporaryDir tmp;
         g.s.dataRootDir = tmp.filePath(QStringLiteral("data"));
         g.s.systemDir = tmp.filePath(QStringLiteral("program"));

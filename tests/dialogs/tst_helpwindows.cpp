@@ -2,6 +2,7 @@
 #include "dialogs/dialogprompter.h"
 #include "dialogs/gidedlg.h"
 #include "dialogs/helpwindow.h"
+#include "tests/dialogs/guidestate.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/scriptedprompter.h"
 #include "tests/support/testregistry.h"
@@ -21,17 +22,7 @@
 
 namespace {
 
-struct GuideState {
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 5, 10), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
-    QStringList commands;
-    RunCommand run = [this](const QString& handler, const QString& item) { commands << handler + u' ' + item; };
-};
-
-template <typename T>
-T* child(QWidget* parent, const char* name) {
+template <typename T> T* child(QWidget* parent, const char* name) {
     T* found = parent->findChild<T*>(QString::fromLatin1(name));
     if (!found)
         qFatal("no child %s", name);
@@ -50,13 +41,14 @@ private slots:
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("contentsItem");
-        QTest::newRow("contents") << 10004 << QStringLiteral("index.html") << QStringLiteral("現金出納帳のヘルプ（目次）");
+        QTest::newRow("contents") << 10004 << QStringLiteral("index.html")
+                                  << QStringLiteral("現金出納帳のヘルプ（目次）");
         QTest::newRow("faulty print") << 10072 << QStringLiteral("printtrouble.html")
                                       << QStringLiteral("印刷結果がおかしい時は");
-        QTest::newRow("a place in a page") << 10026 << QStringLiteral("print.html#preview")
-                                           << QStringLiteral("印刷と印刷プレビュー");
-        QTest::newRow("no page: the contents") << 10002 << QStringLiteral("index.html")
-                                               << QStringLiteral("現金出納帳のヘルプ（目次）");
+        QTest::newRow("a place in a page")
+            << 10026 << QStringLiteral("print.html#preview") << QStringLiteral("印刷と印刷プレビュー");
+        QTest::newRow("no page: the contents")
+            << 10002 << QStringLiteral("index.html") << QStringLiteral("現金出納帳のヘルプ（目次）");
     }
     void opensAtTheTopicsPage() {
         QFETCH(int, topic);
@@ -228,8 +220,8 @@ private slots:
         QTest::addColumn<QString>("home");
         QTest::addColumn<bool>("download");
         QTest::newRow("nothing configured") << QString() << QString() << false;
-        QTest::newRow("all configured") << QStringLiteral("kaikei@example.org") << QStringLiteral("https://example.org/")
-                                        << true;
+        QTest::newRow("all configured") << QStringLiteral("kaikei@example.org")
+                                        << QStringLiteral("https://example.org/") << true;
     }
     void aboutBoxLinks() {
         QFETCH(QString, mail);
@@ -237,8 +229,8 @@ private slots:
         QFETCH(bool, download);
         FakePlatform platform;
         TAboutBox box(platform);
-        box.setRequest({QStringLiteral("3.33"), QStringLiteral("2022.12.11"), QStringLiteral("Debian GNU/Linux 12(64bit)"),
-                        mail, home, download});
+        box.setRequest({QStringLiteral("3.33"), QStringLiteral("2022.12.11"),
+                        QStringLiteral("Debian GNU/Linux 12(64bit)"), mail, home, download});
         QCOMPARE(box.windowTitle(), QStringLiteral("バージョン情報"));
         QCOMPARE(child<QLabel>(&box, "ProductName")->text(), QStringLiteral("現金出納帳Lumo(64bit) Ver"));
         QCOMPARE(child<QLabel>(&box, "Version")->text(), QStringLiteral("3.33"));
@@ -252,7 +244,8 @@ private slots:
         box.show();
         QTest::mouseClick(mailLabel, Qt::LeftButton);
         QTest::mouseClick(homeLabel, Qt::LeftButton);
-        const QStringList opened = mail.isEmpty() ? QStringList() : QStringList({QStringLiteral("mailto:") + mail, home});
+        const QStringList opened =
+            mail.isEmpty() ? QStringList() : QStringList({QStringLiteral("mailto:") + mail, home});
         QCOMPARE(platform.urls, opened);
         QTest::mouseClick(downloadButton, Qt::LeftButton);
         QCOMPARE(box.downloadChosen(), download);
