@@ -59,6 +59,7 @@ THelpWindow::THelpWindow(Platform& platform, QWidget* home)
     KeywordEdit->setClearButtonEnabled(true);
     KeywordList = new QListWidget(keywordPage);
     KeywordList->setObjectName(QStringLiteral("KeywordList"));
+    KeywordList->setSpacing(1);
     keywordLayout->addWidget(KeywordEdit);
     keywordLayout->addWidget(KeywordList, 1);
     Tabs->addTab(keywordPage, QStringLiteral("キーワード"));
@@ -70,7 +71,7 @@ THelpWindow::THelpWindow(Platform& platform, QWidget* home)
     splitter->addWidget(Tabs);
     splitter->addWidget(Browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 660});
+    splitter->setSizes({320, 600});
 
     QAction* back = tools->addAction(QStringLiteral("戻る"), Browser, &QTextBrowser::backward);
     back->setObjectName(QStringLiteral("BackButton"));
@@ -124,8 +125,10 @@ void THelpWindow::fillKeywords(const QString& word) {
     const QSignalBlocker quiet(KeywordList);
     KeywordList->clear();
     for (const help::Hit& hit : help::search(word)) {
-        const QString text = hit.inText ? QStringLiteral("本文: ") + hit.title
-                                        : hit.keyword + QStringLiteral("（") + hit.title + QStringLiteral("）");
+        // The keyword, and under it the page it leads to.
+        const QString text =
+            (hit.inText ? QStringLiteral("「") + hit.keyword + QStringLiteral("」を含む本文") : hit.keyword) +
+            QStringLiteral("\n　　") + hit.title;
         auto* item = new QListWidgetItem(text, KeywordList);
         item->setData(kTargetRole, hit.target);
     }
@@ -146,6 +149,7 @@ void THelpWindow::openUrl(const QUrl& url) {
         Browser->setSource(url);
     else if (m_showingText)
         Browser->reload(); // the browser still names the page the text took the place of
+    Browser->setLineWrapMode(QTextEdit::WidgetWidth);
     m_showingText = false;
     setWindowTitle(helpmsg::kHelpCaption);
     if (url.hasFragment())
@@ -153,6 +157,7 @@ void THelpWindow::openUrl(const QUrl& url) {
 }
 
 void THelpWindow::showText(const QString& title, const QString& text) {
+    Browser->setLineWrapMode(QTextEdit::NoWrap); // a text file keeps its own line breaks
     Browser->setPlainText(text);
     m_showingText = true;
     setWindowTitle(title + QStringLiteral(" - ") + helpmsg::kHelpCaption);
@@ -178,6 +183,7 @@ void THelpWindow::followLink(const QUrl& link) {
 }
 
 void THelpWindow::pageShown(const QUrl& url) {
+    Browser->setLineWrapMode(QTextEdit::WidgetWidth);
     m_showingText = false;
     setWindowTitle(helpmsg::kHelpCaption);
     // The contents follow the page shown.

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(list->count() > 100); // every keyword at first
         QTest::keyClicks(edit, QStringLiteral("USB"));
         QVERIFY(list->count() >= 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("USBメモリ（バックアップとデータの引越）"));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("USBメモリ\n　　バックアップとデータの引越"));
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(help.currentTarget(), QStringLiteral("backup.html#move"));
     }
