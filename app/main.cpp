@@ -1,10 +1,10 @@
 // The program's entry: the main window first, then the windows it works with, then the event loop.
 #include "app/appfonts.h"
-#include "app/entrywindows.h"
 #include "app/form1.h"
 #include "core/clock.h"
 #include "core/convert.h"
 #include "core/platform.h"
+#include "app/entrywindows.h"
 #include "dialogs/dialogprompter.h"
 #include "lists/listpickers.h"
 

@@ -95,15 +95,15 @@ struct MainState {
     QString tempDir;
     QString oldVersion;
     int pxpInch = 96;
-    std::array<QString, 7> fileTitles; // trimmed titles of row 0, cells 0-6
+    std::array<QString, 7> fileTitles;   // trimmed titles of row 0, cells 0-6
     int startMaxl = 0;
     int startRowCount = 0;
     QStringList UndoListStart;
 
     // --- window texts
     QString caption;
-    QString statusMax;      // " Max:" + maxl
-    QString insertModeText; // " 挿入" or " 上書"
+    QString statusMax;        // " Max:" + maxl
+    QString insertModeText;   // " 挿入" or " 上書"
     bool secondToolBarVisible = false;
     std::array<QString, 4> historyCaptions; // OldOpen1..4
     std::array<bool, 4> historyVisible{};
@@ -115,9 +115,9 @@ struct MainState {
     QString yearBox;
     QString Calymd;
     QString CalSeireki;
-    QDate pickerDate;         // the date picker's current date; today while none was picked
-    int newEraBase = 2018;    // Western year before year 1 of the new era, from com.jpToday
-    int yearBoxMaxLength = 4; // 4 digits in Western display, 2 in era display
+    QDate pickerDate;             // the date picker's current date; today while none was picked
+    int newEraBase = 2018;        // Western year before year 1 of the new era, from com.jpToday
+    int yearBoxMaxLength = 4;     // 4 digits in Western display, 2 in era display
     bool gengouBoxEnabled = false;
 
     // --- amount editing and recalculation
@@ -157,18 +157,18 @@ struct MainState {
     bool insertMode = true;    // the grid's insert mode, shown after loading
 
     // --- start-up and timer
-    bool instError = false; // the start failed: the first tick closes the window
-    bool gSetup = false;    // first run after an installation
+    bool instError = false;       // the start failed: the first tick closes the window
+    bool gSetup = false;          // first run after an installation
     QString archString = QStringLiteral("64bit");
-    QString helpFile;            // the help file in the program folder
-    QString senderStr;           // what opened the next dialog: "miniHelp", "PrintSheet", "FontSheet", "InpSheet" …
-    int screenPpi = 96;          // the screen's pixels per inch (vertical)
-    int pageRows = 30;           // sheet rows per printed page
-    bool extendedEditing = true; // the grid's own editor and the insert indicator (ComList 6 "0")
-    int gridStyle = 0;           // 表のスタイル: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション
+    QString helpFile;             // the help file in the program folder
+    QString senderStr;            // what opened the next dialog: "miniHelp", "PrintSheet", "InpSheet" …
+    int screenPpi = 96;           // the screen's pixels per inch (vertical)
+    int pageRows = 30;            // sheet rows per printed page
+    bool extendedEditing = true;  // the grid's own editor and the insert indicator (ComList 6 "0")
+    int gridStyle = 0;            // 表のスタイル: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション
     bool windowTakesSheetFont = false; // ComList 23 "1": the whole window in the sheet font
-    bool wholeCellSelect = false;      // a cell's text is selected whole on entry (ComList 7 "0")
-    int setupFontSize = 0;             // a font size chosen in the first-run dialog, 0 when none
+    bool wholeCellSelect = false; // a cell's text is selected whole on entry (ComList 7 "0")
+    int setupFontSize = 0;        // a font size chosen in the first-run dialog, 0 when none
 
     // --- entry: sheet editing, the list pickers and the date picker
     int oldlno = 1;
@@ -183,12 +183,12 @@ struct MainState {
     QString ColCopyText = QString(14, u' ');
     QString PageText;
     EnterDirection enterDirection = EnterDirection::Right;
-    bool calenderStart = true;      // the date picker has not been shown in this run
+    bool calenderStart = true; // the date picker has not been shown in this run
     bool calenderJumpToday = false; // the date picker's next showing goes to today
     bool PopOn = false;
-    bool imeOn = false; // the input method of the current cell
-    int GridLine = 0;   // visible sheet row of the last mouse press (places the date picker)
-    QString KamokuItem; // the pickers' result
+    bool imeOn = false;  // the input method of the current cell
+    int GridLine = 0;    // visible sheet row of the last mouse press (places the date picker)
+    QString KamokuItem;  // the pickers' result
     PickerList kamokuPicker;
     PickerList tekiyouPicker;
 };

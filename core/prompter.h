@@ -110,9 +110,7 @@ public:
         return modal([&] { return execMsgDlg(text, type, buttons, defaultButton); });
     }
     // Shorthand for the most common call: an information message with OK.
-    int information(const QString& text) {
-        return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK);
-    }
+    int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }
 
     // Return the chosen path, or an empty text when cancelled.
     QString openFileDialog(const FileDialogRequest& request) {
@@ -170,7 +168,8 @@ protected:
     virtual AboutResult execAbout(const AboutRequest& request) = 0;
 
 private:
-    template <typename Show> auto modal(Show show) -> decltype(show()) {
+    template <typename Show>
+    auto modal(Show show) -> decltype(show()) {
         if (m_beforeModal)
             m_beforeModal();
         auto result = show();

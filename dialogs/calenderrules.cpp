@@ -16,9 +16,7 @@ bool eraMode(const ComRec& com) {
     return !com.optionIs(1, u'0');
 }
 
-int newEraBaseOf(const ComRec& com) {
-    return newEraBase(com.jpToday);
-}
+int newEraBaseOf(const ComRec& com) { return newEraBase(com.jpToday); }
 
 QString todayLabel(const ComRec& com, const QDate& date) {
     if (!eraMode(com))

@@ -86,7 +86,8 @@ void DialogPrompter::setPickers(TListPickerForm* kamoku, TListPickerForm* tekiyo
 namespace {
 
 // A picker missing (closed with the program) counts as cancelled.
-template <typename Picker> int pickerResult(Picker* picker) {
+template <typename Picker>
+int pickerResult(Picker* picker) {
     return picker && picker->showPicker() == QDialog::Accepted ? ModalResult::mrOk : ModalResult::mrCancel;
 }
 

@@ -9,7 +9,8 @@
 namespace {
 
 // The next scripted answer, or a failed test when nobody scripted one.
-template <typename T> std::optional<T> takeNext(std::deque<T>& queue, const QString& what) {
+template <typename T>
+std::optional<T> takeNext(std::deque<T>& queue, const QString& what) {
     if (queue.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected ") + what), __FILE__, __LINE__);
         return std::nullopt;

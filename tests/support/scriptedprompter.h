@@ -46,10 +46,7 @@ public:
     const std::vector<Shown>& shown() const { return m_shown; }
     const std::vector<FileDialogRequest>& dialogs() const { return m_dialogs; }
     const std::vector<FirstRunRequest>& firstRunRequests() const { return m_firstRuns; }
-    void clear() {
-        m_shown.clear();
-        m_dialogs.clear();
-    }
+    void clear() { m_shown.clear(); m_dialogs.clear(); }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
                m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty() && m_abouts.empty();
