@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
+#include "dialogs/helpcommands.h"
 #include "editing/editingcommands.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
@@ -71,6 +72,8 @@ TForm1::TForm1(Prompter& prompter, Platform& platform, const Clock& clock, const
     buildToolBars();
     buildGrids();
     buildStatus();
+    // Without the maker's page there is nothing to download.
+    action(QStringLiteral("Download"))->setEnabled(!configuredMakerLinks().downloadPage.isEmpty());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -329,10 +332,10 @@ void TForm1::registerCommands() {
     m_printForms = std::make_unique<QtPrintForms>(this);
     addFileCommands(m_commands);
     addEditingCommands(m_commands);
-    m_commands.add(QStringLiteral("FileExit1Execute"), [this](MainState&, CommandCall&) { close(); });
     addListCommands(m_commands);
     addRowCommands(m_commands);
     addPrintCommands(m_commands, *m_printForms);
+    addDataAndHelpCommands(m_commands, this);
 }
 
 void TForm1::runCommand(const QString& handler, const QString& itemName) {
@@ -358,6 +361,8 @@ void TForm1::runCommand(const QString& handler, CommandCall& call) {
     if (call.toSheet)
         ExtGrid1->setFocus();
     redraw();
+    if (call.closeProgram)
+        close();
 }
 
 Sender TForm1::senderOf(const QString& itemName) const {

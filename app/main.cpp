@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments();
     TForm1 Form1(prompter, platform, clock, arguments.size() > 1 ? arguments.at(1) : QString());
     prompter.setParent(&Form1);
+    prompter.setCommandRunner(
+        [&Form1](const QString& handler, const QString& item) { Form1.runCommand(handler, item); });
     const EntryWindows windows = createEntryWindows(Form1);
     prompter.setPickers(windows.kamoku, windows.tekiyou, windows.calender);
     Form1.show();

@@ -16,4 +16,5 @@ void addFileCommands(CommandTable& table) {
               [](MainState& s, CommandCall& call) { FileOpen1Execute(s, call.sender); });
     table.add(QStringLiteral("FileSave1Execute"),
               [](MainState& s, CommandCall& call) { FileSave1Execute(s, call.sender); });
+    table.add(QStringLiteral("FileExit1Execute"), [](MainState&, CommandCall& call) { call.closeProgram = true; });
 }

@@ -15,6 +15,7 @@ struct CommandCall {
     int index = -1;               // a box's chosen entry
     QString text;                 // a box's text
     bool toSheet = true;          // afterwards the sheet takes the keyboard again
+    bool closeProgram = false;    // afterwards the main window closes (終了, a restore, a download)
 };
 
 using Command = std::function<void(MainState&, CommandCall&)>;
@@ -33,5 +34,5 @@ private:
     std::map<QString, Command> m_commands;
 };
 
-// The file commands: new, open (also a backup), save and save as.
+// The file commands: new, open (also a backup), save and save as, and 終了.
 void addFileCommands(CommandTable& table);

@@ -193,11 +193,12 @@ struct MainState {
     bool instError = false; // the start failed: the first tick closes the window
     bool gSetup = false;    // first run after an installation
     QString archString = QStringLiteral("64bit");
-    QString helpFile;            // the help file in the program folder
-    int screenPpi = 96;          // the screen's pixels per inch (vertical)
-    int pageRows = 30;           // sheet rows per printed page
-    bool extendedEditing = true; // the grid's own editor and the insert indicator (ComList 6 "0")
-    int gridStyle = 0;           // 表のスタイル: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション
+    QString helpFile;             // the help file in the program folder
+    QString senderStr;            // what opened the next dialog: "miniHelp", "PrintSheet", "InpSheet" …
+    int screenPpi = 96;           // the screen's pixels per inch (vertical)
+    int pageRows = 30;            // sheet rows per printed page
+    bool extendedEditing = true;  // the grid's own editor and the insert indicator (ComList 6 "0")
+    int gridStyle = 0;            // 表のスタイル: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション
     bool windowTakesSheetFont = false; // ComList 23 "1": the whole window in the sheet font
     bool wholeCellSelect = false;      // a cell's text is selected whole on entry (ComList 7 "0")
     int setupFontSize = 0;             // a font size chosen in the first-run dialog, 0 when none

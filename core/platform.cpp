@@ -137,3 +137,10 @@ bool SystemPlatform::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool SystemPlatform::openUrl(const QString& url) {
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+bool SystemPlatform::moveToTrash(const QString& path) {
+    return QFile::moveToTrash(path);
+}

@@ -31,6 +31,10 @@ public:
     virtual QString clipboardText() const;
     virtual void setClipboardText(const QString& text);
     virtual bool clipboardHasText() const;
+    // Opens a web page or a mail address (mailto:) with the desktop's program for it.
+    virtual bool openUrl(const QString& url) = 0;
+    // Moves a file to the desktop's trash; false where there is none or the move failed.
+    virtual bool moveToTrash(const QString& path) = 0;
 
     // The data root: $CASHBOOK_DATA_DIR when set, else the documents folder + "oribel3".
     QString dataRootDir() const;
@@ -47,6 +51,8 @@ public:
     QString osVersion() const override;
     void beep() override;
     bool openDocument(const QString& path) override;
+    bool openUrl(const QString& url) override;
+    bool moveToTrash(const QString& path) override;
 
     // The program folder can be pinned (the command-line argument, an install layout).
     void setProgramDir(const QString& dir) { m_programDir = dir; }

@@ -83,6 +83,27 @@ struct PrintDialogResult {
     int toPage = 1;
 };
 
+// The help: a numbered topic of the program's help pages, or a plain text (Readme.txt) shown in the
+// help window under its title.
+struct HelpRequest {
+    int topic = 0;
+    QString title;
+    QString text;
+};
+
+// The About box: what it shows, and whether its download button is offered.
+struct AboutRequest {
+    QString version;
+    QString date;
+    QString osLine;
+    QString mailAddress; // empty: the link is disabled
+    QString homePage;    // empty: the link is disabled
+    bool downloadEnabled = false;
+};
+struct AboutResult {
+    bool download = false; // the download button closed the box
+};
+
 // The first-run setup dialog: shown once after an installation when no book was chosen yet.
 struct FirstRunRequest {
     int screenPpi = 96;
@@ -167,6 +188,14 @@ public:
         return modal([&] { return execPrintDialog(request); });
     }
 
+    // Every help button and help menu item opens the help through this one call. The help window
+    // stays open beside the program's windows: no modal hooks.
+    void showHelp(const HelpRequest& request) { execShowHelp(request); }
+    void showHelpTopic(int topic) { showHelp(HelpRequest{topic, {}, {}}); }
+    AboutResult showAbout(const AboutRequest& request) {
+        return modal([&] { return execAbout(request); });
+    }
+
 protected:
     virtual int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) = 0;
     virtual QString execOpenFileDialog(const FileDialogRequest& request) = 0;
@@ -180,6 +209,8 @@ protected:
     virtual int execTitleDlg(MainState& s) = 0;
     virtual std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) = 0;
     virtual PrintDialogResult execPrintDialog(const PrintDialogRequest& request) = 0;
+    virtual void execShowHelp(const HelpRequest& request) = 0;
+    virtual AboutResult execAbout(const AboutRequest& request) = 0;
 
 private:
     template <typename Show>
@@ -221,6 +252,8 @@ protected:
     int execTitleDlg(MainState&) override { return ModalResult::mrCancel; }
     std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>&) override { return {}; }
     PrintDialogResult execPrintDialog(const PrintDialogRequest&) override { return {}; }
+    void execShowHelp(const HelpRequest&) override {}
+    AboutResult execAbout(const AboutRequest&) override { return {}; }
 
 private:
     std::function<void(const QString&)> m_report;

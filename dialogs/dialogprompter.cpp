@@ -2,9 +2,12 @@
 
 #include "core/mainstate.h"
 #include "core/platform.h"
+#include "dialogs/aboutbox.h"
 #include "dialogs/calenderdlg.h"
 #include "lists/koumokudlg.h"
 #include "lists/listeditform.h"
+#include "dialogs/gidedlg.h"
+#include "dialogs/helpwindow.h"
 #include "lists/listpickers.h"
 #include "lists/titledlg.h"
 
@@ -105,13 +108,43 @@ int DialogPrompter::execDatePicker(MainState&) {
     return pickerResult(m_calender.data());
 }
 
-// The program has no first-run setup dialog and no start guide of its own yet: neither is shown.
+// The program has no first-run setup dialog of its own yet: it is not shown.
 FirstRunResult DialogPrompter::execFirstRunSetup(const FirstRunRequest&) {
     return {};
 }
 
-bool DialogPrompter::execStartGuide(MainState&) {
-    return false;
+bool DialogPrompter::execStartGuide(MainState& s) {
+    TGideDlg guide(s, m_run, m_parent);
+    guide.exec();
+    return true;
+}
+
+void DialogPrompter::execShowHelp(const HelpRequest& request) {
+    // A window opened from a modal dialog has to belong to it, or the dialog would block it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!m_help)
+        m_help = new THelpWindow(m_platform, m_parent);
+    m_help->keepBeside(owner ? owner : m_parent.data());
+    if (request.text.isEmpty())
+        m_help->showTopic(request.topic);
+    else
+        m_help->showText(request.title, request.text);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+AboutResult DialogPrompter::execAbout(const AboutRequest& request) {
+    // Made once and shown again at every request.
+    if (!m_about)
+        m_about = new TAboutBox(m_platform, m_parent);
+    m_about->setRequest(request);
+    m_about->exec();
+    return {m_about->downloadChosen()};
+}
+
+THelpWindow* DialogPrompter::helpWindow() const {
+    return m_help.data();
 }
 
 // The windows of the Settings menu are made for one showing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prompter.h"
+#include "dialogs/gide.h"
 #include "dialogs/msgdlg.h"
 
 #include <QFont>
@@ -8,7 +9,9 @@
 
 class Platform;
 class QWidget;
+class TAboutBox;
 class TCalenderDlg;
+class THelpWindow;
 class TListPickerForm;
 
 // The program's Prompter: the message dialog, the system's file dialogs, and the pickers and the
@@ -19,6 +22,10 @@ public:
 
     void setParent(QWidget* parent) { m_parent = parent; }
     void setPickers(TListPickerForm* kamoku, TListPickerForm* tekiyou, TCalenderDlg* calender);
+    // The guide's actions run the main window's commands (the options dialog, the list editor).
+    void setCommandRunner(RunCommand run) { m_run = std::move(run); }
+    // The help window, once it has been opened (tests look at it).
+    THelpWindow* helpWindow() const;
     // The main window hands its font to the message dialog once its own fonts are settled.
     void setFont(const QFont& font);
     // The dialog of the message being shown, or of the last one (tests look at it).
@@ -39,6 +46,8 @@ protected:
     int execTitleDlg(MainState& s) override;
     std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) override;
     PrintDialogResult execPrintDialog(const PrintDialogRequest& request) override; // printdialog.cpp
+    void execShowHelp(const HelpRequest& request) override;
+    AboutResult execAbout(const AboutRequest& request) override;
 
 private:
     Platform& m_platform;
@@ -49,6 +58,9 @@ private:
     QPointer<TListPickerForm> m_kamoku;
     QPointer<TListPickerForm> m_tekiyou;
     QPointer<TCalenderDlg> m_calender;
+    QPointer<THelpWindow> m_help;
+    QPointer<TAboutBox> m_about;
+    RunCommand m_run;
 };
 
 // "caption(*.csv)|*.csv|…" as a Qt name filter list.

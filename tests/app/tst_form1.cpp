@@ -164,10 +164,8 @@ private slots:
     void unwiredHandlers() {
         Program p;
         const QStringList toWire{
-            "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "DataBackupLumoClick", "DataRestorLumoClick",
-            "Delete1Click", "DownloadClick", "HelpAbout1Execute", "HelpOnClick", "IinitAllClick", "KamokuAllClick",
-            "KamokuSerchClick", "KamokuSortClick", "OldOpen1Click", "Readmetxt1Click", "SaportClick", "TSerchClick",
-            "TekiyouRepClick", "TekiyouSerchClick", "UnInstallClick", "miniHelpClick", "oldFileClearClick",
+            "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "IinitAllClick", "KamokuAllClick",
+            "KamokuSerchClick", "KamokuSortClick", "TSerchClick", "TekiyouRepClick", "TekiyouSerchClick",
             "ymdSerchClick", "ymdSortClick"};
         QCOMPARE(p.form->unwiredHandlers(), toWire);
         const int beeps = p.platform.beeps;
@@ -531,6 +529,69 @@ private slots:
         QCOMPARE(p.totalsShown(), QStringLiteral("|1,200|8,800"));
         QCOMPARE(p.form->findChild<QLabel*>(QStringLiteral("MaxText"))->text(), QStringLiteral("Max:3"));
         QVERIFY(!p.action("Undo1")->isEnabled());
+    }
+
+    // The File menu's data items and the Help menu reach their commands.
+    void dataAndHelpItems_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("shown"); // the start of the first text shown, or "help N", "guide", "about"
+        QTest::newRow("目次とキーワード") << "HelpOn"
+                                          << "help 10004";
+        QTest::newRow("ユーザーサポート") << "Saport"
+                                          << "help 10001";
+        QTest::newRow("アンインストールについて") << "UnInstall"
+                                                  << "help 10084";
+        QTest::newRow("困った時の小さなヘルプ") << "miniHelp"
+                                                << "guide";
+        QTest::newRow("バージョン情報") << "HelpAboutItem"
+                                        << "about";
+        QTest::newRow("Readme.txtを読む") << "Readmetxt1"
+                                          << "「";
+        QTest::newRow("ファイル履歴のクリア") << "oldFileClear"
+                                              << "ファイルの履歴が消えます。";
+        QTest::newRow("バックアップ（引越）") << "DataBackupLumo"
+                                              << "使用中の全データを外部メディアに保存します。";
+        QTest::newRow("復元（引越）") << "DataRestorLumo"
+                                      << "外付けメディアの出納帳データをハードディスクに戻します。";
+        QTest::newRow("削除") << "Delete1"
+                              << "削除出納帳一覧";
+    }
+    void dataAndHelpItems() {
+        QFETCH(QString, item);
+        QFETCH(QString, shown);
+        Program p;
+        p.prompter.clear();
+        p.prompter.answer(ModalResult::mrCancel); // any question is turned down
+        p.prompter.choosePath(QString());
+        if (shown == QLatin1String("guide"))
+            p.prompter.showGuide(true);
+        if (shown == QLatin1String("about"))
+            p.prompter.chooseAboutDownload(false);
+        p.form->action(item)->trigger();
+        QStringList seen = p.prompter.texts();
+        for (const HelpRequest& h : p.prompter.helpShown())
+            seen << QStringLiteral("help %1").arg(h.topic);
+        for (const FileDialogRequest& d : p.prompter.dialogs())
+            seen << d.title;
+        if (!p.prompter.aboutRequests().empty())
+            seen << QStringLiteral("about");
+        if (p.s().senderStr == QLatin1String("miniHelp")) // the guide opened from the menu
+            seen << QStringLiteral("guide");
+        QVERIFY2(!seen.isEmpty() && seen.first().startsWith(shown), qPrintable(seen.join(u'|')));
+        QVERIFY(p.form->isVisible());
+        QVERIFY(!p.action("Download")->isEnabled()); // no download page configured
+    }
+
+    // A history item opens its book again.
+    void historyItemOpensItsBook() {
+        Program p;
+        p.s().sheet.set(1, Col::Tekiyou, QStringLiteral("書き換え"));
+        p.s().sheetModified = true;
+        p.prompter.answer(ModalResult::mrNo);
+        p.action("OldOpen1")->trigger();
+        QCOMPARE(p.s().com.PathName, p.book);
+        QCOMPARE(p.s().sheet.at(1, Col::Tekiyou), QStringLiteral("前年度繰越"));
+        QVERIFY(!p.s().sheetModified);
     }
 
     void firstRunClosesAtTheFirstTick() {

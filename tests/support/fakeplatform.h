@@ -2,6 +2,9 @@
 
 #include "core/platform.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 // A platform for tests: folders and removable roots as the test sets them, beeps counted, a
 // clipboard of its own.
 class FakePlatform : public Platform {
@@ -12,6 +15,8 @@ public:
     int ppi = 96;
     int beeps = 0;
     QStringList opened;
+    QStringList urls;
+    QString trash; // the trash folder; empty: the desktop has no trash
 
     QString documentsDir() const override { return documents; }
     QString programDir() const override { return program; }
@@ -37,5 +42,12 @@ public:
     }
     bool clipboardHasText() const override {
         return systemClipboard ? Platform::clipboardHasText() : !clipboard.isEmpty();
+    }
+    bool openUrl(const QString& url) override {
+        urls << url;
+        return true;
+    }
+    bool moveToTrash(const QString& path) override {
+        return !trash.isEmpty() && QDir().rename(path, QDir(trash).filePath(QFileInfo(path).fileName()));
     }
 };

@@ -57,6 +57,11 @@ bool ScriptedPrompter::execStartGuide(MainState&) {
     return takeNext(m_guides, QStringLiteral("start guide")).value_or(false);
 }
 
+AboutResult ScriptedPrompter::execAbout(const AboutRequest& request) {
+    m_aboutRequests.push_back(request);
+    return {takeNext(m_abouts, QStringLiteral("About box")).value_or(false)};
+}
+
 int ScriptedPrompter::execKamokuPicker(MainState& s) {
     m_pickersShown << QStringLiteral("kamoku");
     return pickRow(m_kamokuPicks, s.kamokuPicker, s.KamokuItem, QStringLiteral("kamoku"));

@@ -40,6 +40,11 @@ public:
         m_printAnswers.push_back({result, std::move(use)});
     }
     const std::vector<PrintDialogRequest>& printDialogs() const { return m_printDialogs; }
+    // Queues whether the next About box is left by its download button.
+    void chooseAboutDownload(bool download) { m_abouts.push_back(download); }
+    // The help opened, in order (a help window needs no answer: it is only recorded).
+    const std::vector<HelpRequest>& helpShown() const { return m_help; }
+    const std::vector<AboutRequest>& aboutRequests() const { return m_aboutRequests; }
 
     // Names of the pickers shown, in order ("kamoku", "tekiyou", "date").
     const QStringList& pickersShown() const { return m_pickersShown; }
@@ -51,7 +56,8 @@ public:
     void clear() { m_shown.clear(); m_dialogs.clear(); }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
-               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty() && m_printAnswers.empty();
+               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty() && m_printAnswers.empty() &&
+               m_abouts.empty();
     }
 
 protected:
@@ -68,6 +74,8 @@ protected:
     int execTitleDlg(MainState& s) override;
     std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) override;
     PrintDialogResult execPrintDialog(const PrintDialogRequest& request) override;
+    void execShowHelp(const HelpRequest& request) override { m_help.push_back(request); }
+    AboutResult execAbout(const AboutRequest& request) override;
 
 private:
     std::deque<int> m_answers;
@@ -83,4 +91,7 @@ private:
     std::deque<bool> m_guides;
     std::deque<std::pair<PrintDialogResult, std::function<void(QPrinter*)>>> m_printAnswers;
     std::vector<PrintDialogRequest> m_printDialogs;
+    std::vector<HelpRequest> m_help;
+    std::deque<bool> m_abouts;
+    std::vector<AboutRequest> m_aboutRequests;
 };
