@@ -9,6 +9,8 @@
 #include "core/platform.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
+#include "dialogs/optioncommands.h"
+#include "dialogs/options.h"
 #include "editing/editingcommands.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
@@ -316,6 +318,11 @@ void TForm1::buildStatus() {
 void TForm1::registerCommands() {
     addFileCommands(m_commands);
     addEditingCommands(m_commands);
+    addOptionCommands(m_commands, {[this] {
+                                       applyFonts();
+                                       applyColumns();
+                                   },
+                                   [this] { close(); }});
     m_commands.add(QStringLiteral("FileExit1Execute"), [this](MainState&, CommandCall&) { close(); });
 }
 
@@ -409,7 +416,17 @@ void TForm1::activate() {
         move(placement.topLeft());
         resize(placement.size() - frame);
     }
+    if (ScreenScaleAdjust(m_state))
+        redraw();
     applyColumns();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (FormResize(m_state, m_state.platform.screenPixelsPerInch())) {
+        applyGridModes();
+        applyColumns();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -446,8 +463,11 @@ void TForm1::Timer1Timer() {
 
 void TForm1::applyFonts() {
     ExtGrid1->setFont(m_state.sheet.font());
-    if (m_state.windowTakesSheetFont)
-        setFont(m_state.sheet.font());
+    QPalette palette = ExtGrid1->palette();
+    palette.setColor(QPalette::Text, colorOf(m_state.com.FoColor));
+    ExtGrid1->setPalette(palette);
+    // Outside the scope 全体 the window keeps the system's font.
+    setFont(m_state.windowTakesSheetFont ? m_state.sheet.font() : QApplication::font());
 }
 
 void TForm1::applyGridModes() {
@@ -475,6 +495,8 @@ void TForm1::redraw() {
     m_controller->setSuspended(true);
     m_sheetModel->resetSheet();
     m_controller->setSuspended(false);
+    applyFonts(); // the options may have changed fonts, input mode and columns
+    applyGridModes();
     applyColumns(); // the column marks may have been shown or hidden
 
     m_totalsModel->resetSheet();

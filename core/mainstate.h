@@ -193,4 +193,8 @@ struct MainState {
     QString KamokuItem;  // the pickers' result
     PickerList kamokuPicker;
     PickerList tekiyouPicker;
+
+    // --- options
+    QString senderStr;        // the page the options dialog opens on ("PrintSheet", "FontSheet", "InpSheet")
+    bool ScaleChenge = false; // the screen scale changed during this run: font sizes and printing wait for a restart
 };

@@ -3,6 +3,8 @@
 #include "core/mainstate.h"
 #include "core/platform.h"
 #include "dialogs/calenderdlg.h"
+#include "dialogs/cashinitdlg.h"
+#include "dialogs/installdlg.h"
 #include "lists/listpickers.h"
 
 #include <QApplication>
@@ -83,8 +85,7 @@ void DialogPrompter::setPickers(TListPickerForm* kamoku, TListPickerForm* tekiyo
 namespace {
 
 // A picker missing (closed with the program) counts as cancelled.
-template <typename Picker>
-int pickerResult(Picker* picker) {
+template <typename Picker> int pickerResult(Picker* picker) {
     return picker && picker->showPicker() == QDialog::Accepted ? ModalResult::mrOk : ModalResult::mrCancel;
 }
 
@@ -102,11 +103,20 @@ int DialogPrompter::execDatePicker(MainState&) {
     return pickerResult(m_calender.data());
 }
 
-// The program has no first-run setup dialog and no start guide of its own yet: neither is shown.
-FirstRunResult DialogPrompter::execFirstRunSetup(const FirstRunRequest&) {
-    return {};
+// The size counts however the dialog is closed.
+FirstRunResult DialogPrompter::execFirstRunSetup(const FirstRunRequest& request) {
+    TInstallDlg dialog(request, m_parent);
+    dialog.exec();
+    return {dialog.chosenSize()};
 }
 
+OptionsResult DialogPrompter::execOptions(const OptionsRequest& request) {
+    TCashInitDlg dialog(request, m_parent);
+    dialog.exec();
+    return dialog.optionsResult();
+}
+
+// The program has no start guide of its own yet: none is shown.
 bool DialogPrompter::execStartGuide(MainState&) {
     return false;
 }

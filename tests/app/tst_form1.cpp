@@ -135,10 +135,9 @@ private slots:
     void unwiredHandlers() {
         Program p;
         const QStringList toWire{
-            "AddLineClick", "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "DataBackupLumoClick",
-            "DataRestorLumoClick", "Delete1Click", "DownloadClick", "EditCopy1Execute", "EditCut1Execute",
-            "EditPaste1Execute", "EditUndo1Execute", "HelpAbout1Execute", "HelpOnClick", "IinitAllClick",
-            "InsertLineClick", "KamokuAllClick", "KamokuSerchClick", "KamokuSortClick", "MakeKamokuClick",
+            "AddLineClick", "AllReplaceClick", "DataBackupLumoClick", "DataRestorLumoClick", "Delete1Click",
+            "DownloadClick", "EditCopy1Execute", "EditCut1Execute", "EditPaste1Execute", "EditUndo1Execute",
+            "HelpAbout1Execute", "HelpOnClick", "InsertLineClick", "KamokuAllClick", "KamokuSerchClick", "KamokuSortClick", "MakeKamokuClick",
             "MakeTekiyouClick", "MtransferClick", "OldOpen1Click", "Print1Click", "Readmetxt1Click", "SaportClick",
             "SetKoumokuClick", "SetTitleClick", "ShowStartClick", "ShyoukeiClick", "TSerchClick", "TekiyouRepClick",
             "TekiyouSerchClick", "UnInstallClick", "miniHelpClick", "nKurikosiClick", "oldFileClearClick",

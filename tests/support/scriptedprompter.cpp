@@ -53,6 +53,12 @@ FirstRunResult ScriptedPrompter::execFirstRunSetup(const FirstRunRequest& reques
     return {takeNext(m_firstRunSizes, QStringLiteral("first-run setup dialog")).value_or(0)};
 }
 
+OptionsResult ScriptedPrompter::execOptions(const OptionsRequest& request) {
+    m_optionsRequests.push_back(request);
+    const auto answer = takeNext(m_options, QStringLiteral("options dialog"));
+    return answer ? (*answer)(request) : OptionsResult{false, request.com};
+}
+
 bool ScriptedPrompter::execStartGuide(MainState&) {
     return takeNext(m_guides, QStringLiteral("start guide")).value_or(false);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // A Prompter for tests: answers questions from a queue, records every message shown, and fails
 // the test on a question nobody scripted.
@@ -30,6 +31,9 @@ public:
 
     // Queues the text size chosen in the next first-run setup dialog.
     void chooseFirstRunSize(int fontSize) { m_firstRunSizes.push_back(fontSize); }
+    // Queues what the next options dialog does with its request: the answer gives the result.
+    using OptionsAnswer = std::function<OptionsResult(const OptionsRequest&)>;
+    void answerOptions(OptionsAnswer answer) { m_options.push_back(std::move(answer)); }
     // Queues whether the next start guide is shown.
     void showGuide(bool shown) { m_guides.push_back(shown); }
 
@@ -40,10 +44,11 @@ public:
     const std::vector<Shown>& shown() const { return m_shown; }
     const std::vector<FileDialogRequest>& dialogs() const { return m_dialogs; }
     const std::vector<FirstRunRequest>& firstRunRequests() const { return m_firstRuns; }
+    const std::vector<OptionsRequest>& optionsRequests() const { return m_optionsRequests; }
     void clear() { m_shown.clear(); m_dialogs.clear(); }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
-               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty();
+               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty() && m_options.empty();
     }
 
 protected:
@@ -51,6 +56,7 @@ protected:
     QString execOpenFileDialog(const FileDialogRequest& request) override;
     QString execSaveFileDialog(const FileDialogRequest& request) override;
     FirstRunResult execFirstRunSetup(const FirstRunRequest& request) override;
+    OptionsResult execOptions(const OptionsRequest& request) override;
     bool execStartGuide(MainState& s) override;
     int execKamokuPicker(MainState& s) override;
     int execTekiyouPicker(MainState& s) override;
@@ -68,4 +74,6 @@ private:
     std::deque<int> m_firstRunSizes;
     std::vector<FirstRunRequest> m_firstRuns;
     std::deque<bool> m_guides;
+    std::deque<OptionsAnswer> m_options;
+    std::vector<OptionsRequest> m_optionsRequests;
 };
