@@ -29,8 +29,12 @@ public:
     // Queues the next date picker's result (an empty Calymd = cancelled).
     void pickDate(const QString& calymd, const QString& calSeireki) { m_datePicks.push_back({calymd, calSeireki}); }
 
-    // Queues the text size chosen in the next first-run setup dialog.
-    void chooseFirstRunSize(int fontSize) { m_firstRunSizes.push_back(fontSize); }
+    // Queues what the next first-run setup dialog answers; or just the text size chosen in it.
+    using FirstRunAnswer = std::function<FirstRunResult(const FirstRunRequest&)>;
+    void answerFirstRun(FirstRunAnswer answer) { m_firstRunAnswers.push_back(std::move(answer)); }
+    void chooseFirstRunSize(int fontSize) {
+        answerFirstRun([fontSize](const FirstRunRequest&) { return FirstRunResult{fontSize}; });
+    }
     // Queues what the next options dialog does with its request: the answer gives the result.
     using OptionsAnswer = std::function<OptionsResult(const OptionsRequest&)>;
     void answerOptions(OptionsAnswer answer) { m_options.push_back(std::move(answer)); }
@@ -45,10 +49,13 @@ public:
     const std::vector<FileDialogRequest>& dialogs() const { return m_dialogs; }
     const std::vector<FirstRunRequest>& firstRunRequests() const { return m_firstRuns; }
     const std::vector<OptionsRequest>& optionsRequests() const { return m_optionsRequests; }
-    void clear() { m_shown.clear(); m_dialogs.clear(); }
+    void clear() {
+        m_shown.clear();
+        m_dialogs.clear();
+    }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
-               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty() && m_options.empty();
+               m_datePicks.empty() && m_firstRunAnswers.empty() && m_guides.empty() && m_options.empty();
     }
 
 protected:
@@ -71,7 +78,7 @@ private:
     std::deque<int> m_tekiyouPicks;
     std::deque<std::pair<QString, QString>> m_datePicks;
     QStringList m_pickersShown;
-    std::deque<int> m_firstRunSizes;
+    std::deque<FirstRunAnswer> m_firstRunAnswers;
     std::vector<FirstRunRequest> m_firstRuns;
     std::deque<bool> m_guides;
     std::deque<OptionsAnswer> m_options;
