@@ -2,7 +2,6 @@
 
 #include "dialogs/radiogroup.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -24,18 +23,14 @@ TBackupPage::TBackupPage(OptionsContext& ctx, QWidget* parent)
     auto* onSave =
         addRadio(QStringLiteral("RadioGroup4"), QStringLiteral("保存時バックアップ"), kOffOn, Opt::SaveBackup);
     Label1->setObjectName(QStringLiteral("Label1"));
-    auto* interval = new QHBoxLayout;
+    auto* intervalRow = new QWidget(this);
+    auto* interval = new QHBoxLayout(intervalRow);
+    interval->setContentsMargins(0, 0, 0, 0);
     interval->addWidget(Edit1);
     interval->addWidget(Label1);
     interval->addStretch();
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(onSave, 0, 0);
-    layout->addWidget(RadioGroup5, 0, 1);
-    layout->addWidget(RadioGroup6, 1, 0, 1, 2);
-    layout->addLayout(interval, 2, 0, 1, 2);
-    layout->setRowStretch(3, 1);
-    layout->setColumnStretch(2, 1);
+    layOutColumns(this, {onSave}, {RadioGroup5}, {RadioGroup6, intervalRow});
     connect(RadioGroup5, &RadioGroup::chosen, this, &TBackupPage::followChoices);
     connect(RadioGroup6, &RadioGroup::chosen, this, &TBackupPage::followChoices);
 }

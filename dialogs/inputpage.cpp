@@ -3,7 +3,6 @@
 #include "dialogs/optionsmessages.h"
 #include "dialogs/radiogroup.h"
 
-#include <QGridLayout>
 
 namespace {
 constexpr int kStandardInput = 1; // 標準入力モード
@@ -19,12 +18,7 @@ TInputPage::TInputPage(OptionsContext& ctx, QWidget* parent)
         addRadio(QStringLiteral("RadioGroup15"), QStringLiteral("科目セル"),
                  {QStringLiteral("半角入力を優先"), QStringLiteral("全角入力を優先"), QStringLiteral("前回入力に従う")},
                  Opt::KamokuInput);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(RadioGroup2, 0, 0);
-    layout->addWidget(RadioGroup7, 0, 1);
-    layout->addWidget(kamoku, 1, 0);
-    layout->setRowStretch(2, 1);
-    layout->setColumnStretch(2, 1);
+    layOutColumns(this, {RadioGroup2, kamoku}, {RadioGroup7});
     connect(RadioGroup2, &RadioGroup::chosen, this, &TInputPage::inputModeChosen);
 }
 

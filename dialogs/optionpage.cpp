@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -31,6 +33,23 @@ private:
 };
 
 } // namespace
+
+void layOutColumns(QWidget* page, const QList<QWidget*>& left, const QList<QWidget*>& right,
+                   const QList<QWidget*>& below) {
+    auto* layout = new QVBoxLayout(page);
+    auto* columns = new QHBoxLayout;
+    for (const QList<QWidget*>* column : {&left, &right}) {
+        auto* stack = new QVBoxLayout;
+        for (QWidget* w : *column)
+            stack->addWidget(w);
+        stack->addStretch();
+        columns->addLayout(stack, 1);
+    }
+    layout->addLayout(columns);
+    for (QWidget* w : below)
+        layout->addWidget(w);
+    layout->addStretch();
+}
 
 void whenLeft(QWidget* widget, std::function<void()> left) {
     new LeaveWatcher(widget, std::move(left));

@@ -54,6 +54,9 @@ private:
     std::vector<std::pair<QCheckBox*, int>> m_checks;
 };
 
+// Lays a page out in two columns of groups at their natural heights, and full-width rows below.
+void layOutColumns(QWidget* page, const QList<QWidget*>& left, const QList<QWidget*>& right,
+                   const QList<QWidget*>& below = {});
 // Runs `left` when the user moves the focus away from the widget (not when a message takes it).
 void whenLeft(QWidget* widget, std::function<void()> left);
 // A spin box of a range beside its caption.

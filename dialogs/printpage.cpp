@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -38,22 +39,19 @@ TPrintPage::TPrintPage(OptionsContext& ctx, QWidget* parent)
     auto* printer =
         addRadio(QStringLiteral("RadioGroup14"), QStringLiteral("プリンタの種類"),
                  {QStringLiteral("ネットワークプリンタ"), QStringLiteral("ローカルプリンタ")}, Opt::PrinterKind);
-    auto* checks = new QVBoxLayout;
+    auto* checkBoxes = new QWidget(this);
+    auto* checks = new QVBoxLayout(checkBoxes);
+    checks->setContentsMargins(0, 0, 0, 0);
     checks->addWidget(addCheck(QStringLiteral("CheckBox1"), QStringLiteral("行番号を印刷する"), Opt::PrintRowNumbers));
     checks->addWidget(addCheck(QStringLiteral("CheckBox2"), QStringLiteral("「○○月分」を印刷する"), Opt::PrintMonth));
     checks->addWidget(
         addCheck(QStringLiteral("CheckBox3"), QStringLiteral("はみ出し合計を印刷する"), Opt::PrintOverflow));
-    checks->addStretch();
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(RadioGroup8, 0, 0);
-    layout->addWidget(title, 0, 1);
-    layout->addWidget(widths, 0, 2);
-    layout->addWidget(offsets, 1, 0);
-    layout->addWidget(bottom, 1, 1, 1, 2);
-    layout->addWidget(printer, 2, 0);
-    layout->addLayout(checks, 2, 1, 1, 2);
-    layout->setRowStretch(3, 1);
+    auto* titles = new QWidget(this);
+    auto* titleRow = new QHBoxLayout(titles);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addWidget(title);
+    titleRow->addWidget(widths);
+    layOutColumns(this, {RadioGroup8, offsets, printer}, {titles, bottom, checkBoxes});
 
     connect(RadioGroup8, &RadioGroup::chosen, this, &TPrintPage::choosePaper);
     connect(UpDown3, &QSpinBox::valueChanged, this, &TPrintPage::storeOffsets);

@@ -59,16 +59,7 @@ TSettei1Page::TSettei1Page(OptionsContext& ctx, QWidget* parent)
     auto* getuji =
         addCheck(QStringLiteral("GetujiKeisanBox"), QStringLiteral("月次計に１行目を加算しない"), Opt::MonthSkipsRow1);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(calendar, 0, 0);
-    layout->addWidget(era, 0, 1);
-    layout->addWidget(lists, 1, 0, 2, 1);
-    layout->addWidget(closing, 1, 1);
-    layout->addWidget(carry, 2, 1);
-    layout->addWidget(height, 3, 0);
-    layout->addWidget(zandaka, 4, 0, 1, 2);
-    layout->addWidget(getuji, 5, 0, 1, 2);
-    layout->setRowStretch(6, 1);
+    layOutColumns(this, {calendar, lists, height}, {era, closing, carry}, {zandaka, getuji});
 
     whenLeft(nengouBox, [this] { eraNameLeft(); });
     connect(nengouBox, &QLineEdit::returnPressed, this, &TSettei1Page::eraNameLeft);
