@@ -1,6 +1,7 @@
 // Times loading, saving and recalculating generated books and prints the medians.
 #include "benchmarks/bookgen.h"
 #include "benchmarks/entrybench.h"
+#include "benchmarks/optionsbench.h"
 #include "core/bookfile.h"
 #include "core/codec.h"
 #include "core/mainstate.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         qFatal("no temporary folder");
     for (int rows : {1000, 9999})
         benchBook(out, folder.path(), rows, runs);
+    benchOptionsDialog(out, runs);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     out << QStringLiteral("peak memory %1 MB\n").arg(double(usage.ru_maxrss) / 1024.0, 0, 'f', 1);
