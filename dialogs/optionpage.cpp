@@ -5,32 +5,50 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
-class LeaveWatcher : public QObject {
+// Runs an action on the events a test picks; the action may take the event for itself.
+class EventWatcher : public QObject {
 public:
-    LeaveWatcher(QWidget* widget, std::function<void()> left) : QObject(widget), m_left(std::move(left)) {
+    using Test = std::function<bool(QEvent*)>;
+    EventWatcher(QWidget* widget, Test test, std::function<void()> action, bool consume)
+        : QObject(widget), m_test(std::move(test)), m_action(std::move(action)), m_consume(consume) {
         widget->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            // A message or a pop-up taking the focus is no leaving; the box keeps it afterwards.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_left();
-        }
-        return QObject::eventFilter(watched, event);
+        if (!m_test(event))
+            return QObject::eventFilter(watched, event);
+        m_action();
+        return m_consume;
     }
 
 private:
-    std::function<void()> m_left;
+    Test m_test;
+    std::function<void()> m_action;
+    bool m_consume;
 };
+
+bool isLeaving(QEvent* event) {
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    // A message or a pop-up taking the focus is no leaving; the box keeps it afterwards.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool isEnterKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 } // namespace
 
@@ -52,7 +70,11 @@ void layOutColumns(QWidget* page, const QList<QWidget*>& left, const QList<QWidg
 }
 
 void whenLeft(QWidget* widget, std::function<void()> left) {
-    new LeaveWatcher(widget, std::move(left));
+    new EventWatcher(widget, isLeaving, std::move(left), false);
+}
+
+void onEnterKey(QWidget* widget, std::function<void()> action) {
+    new EventWatcher(widget, isEnterKey, std::move(action), true);
 }
 
 QSpinBox* spinBox(const QString& name, int minimum, int maximum, QWidget* parent) {

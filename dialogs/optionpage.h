@@ -59,6 +59,8 @@ void layOutColumns(QWidget* page, const QList<QWidget*>& left, const QList<QWidg
                    const QList<QWidget*>& below = {});
 // Runs `left` when the user moves the focus away from the widget (not when a message takes it).
 void whenLeft(QWidget* widget, std::function<void()> left);
+// Runs `action` on Enter in the widget; the key goes no further (it does not press OK).
+void onEnterKey(QWidget* widget, std::function<void()> action);
 // A spin box of a range beside its caption.
 QSpinBox* spinBox(const QString& name, int minimum, int maximum, QWidget* parent);
 // A line edit with a hint and the input method on or off.

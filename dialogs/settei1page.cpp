@@ -62,8 +62,8 @@ TSettei1Page::TSettei1Page(OptionsContext& ctx, QWidget* parent)
     layOutColumns(this, {calendar, lists, height}, {era, closing, carry}, {zandaka, getuji});
 
     whenLeft(nengouBox, [this] { eraNameLeft(); });
-    connect(nengouBox, &QLineEdit::returnPressed, this, &TSettei1Page::eraNameLeft);
-    connect(NenBox, &QLineEdit::returnPressed, this, &TSettei1Page::eraNameLeft);
+    onEnterKey(nengouBox, [this] { eraNameLeft(); });
+    onEnterKey(NenBox, [this] { eraNameLeft(); });
     whenLeft(newGenBox, [this] { newGenLeft(); });
 }
 

@@ -63,7 +63,7 @@ struct Dialog {
     void type(const QString& edit, const QString& text) {
         auto* e = find<QLineEdit>(edit);
         e->setText(text);
-        emit e->returnPressed();
+        QTest::keyClick(e, Qt::Key_Return);
     }
     OptionsResult ok() {
         find<QPushButton>(QStringLiteral("OKBtn"))->click();
@@ -267,11 +267,13 @@ private slots:
     // The era name decides the year the era year box counts from.
     void eraNameSetsTheYear() {
         Dialog d({}, [](ComRec& com) { com.jpSeireki = 2000; });
+        d.dlg->show();
         auto* nen = d.find<QLineEdit>(QStringLiteral("NenBox"));
         QCOMPARE(nen->text(), QStringLiteral("26"));
         d.type(QStringLiteral("nengouBox"), QStringLiteral("令和"));
-        QCOMPARE(nen->text(), QStringLiteral("8")); // 2026 - 2018
-        QCOMPARE(d.cancel().com.jpSeireki, 2018);   // stored at once
+        QCOMPARE(nen->text(), QStringLiteral("8"));    // 2026 - 2018
+        QVERIFY(d.dlg->result() != QDialog::Accepted); // Enter applies the era, it does not press OK
+        QCOMPARE(d.cancel().com.jpSeireki, 2018);      // stored at once
 
         Dialog heisei;
         heisei.type(QStringLiteral("nengouBox"), QStringLiteral("平成"));
