@@ -105,12 +105,11 @@ void IinitAllClick(MainState& s, const OptionHooks& hooks) {
     const OptionsResult result = s.prompter.showOptions(request);
     // The print offsets, the font colour and the era base stay as the dialog stored them.
     s.com = result.com;
-    if (!result.ok) {
-        if (previewed)
-            look.restore(s);
-        return;
-    }
-    ApplyOptions(s, before, look.font);
+    // The fonts tried go; after OK the one chosen comes in the order of applying.
+    if (previewed)
+        look.restore(s);
+    if (result.ok)
+        ApplyOptions(s, before, look.font);
 }
 
 void CommandIniClick(MainState& s, const OptionHooks& hooks) {

@@ -165,14 +165,21 @@ private slots:
         QCOMPARE(o.prompter.texts(), QStringList{optmsg::kEraYearChanged});
     }
 
-    // A font tried in the dialog goes when the dialog is cancelled; what it stored at once stays.
-    void cancelRestoresThePreviewedFont() {
+    // A font tried in the dialog goes when the dialog is cancelled, or closed with OK on the font
+    // the sheet had; what the dialog stored at once stays.
+    void triedFontsGo_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("OK on the same font") << true;
+    }
+    void triedFontsGo() {
+        QFETCH(bool, ok);
         Options o({"06.04.01|食費|スーパー||1,000|9,000| |20240401", kTotalRow});
         const QFont font = o.s.sheet.font();
         const int height = o.s.sheet.rowHeight();
-        std::array<int, Col::Count> widths{};
-        for (int c = 0; c < Col::Count; ++c)
-            widths[std::size_t(c)] = o.s.sheet.colWidth(c);
+        QList<int> widths;
+        for (int c = Col::Ymd; c < Col::Count; ++c)
+            widths << o.s.sheet.colWidth(c);
         const ComRec com = o.s.com;
         QFont previewed;
         int previewHeight = 0;
@@ -180,27 +187,33 @@ private slots:
             request.preview({QStringLiteral("IPAMincho"), 16, true, 0x0000ff});
             previewed = o.s.sheet.font();
             previewHeight = o.s.sheet.rowHeight();
-            OptionsResult r{false, request.com};
+            request.preview({font.family(), font.pointSize(), false, 0x0000ff});
+            request.preview({QStringLiteral("IPAPGothic"), 9, false, 0x0000ff});
+            OptionsResult r{ok, request.com};
             r.com.FoColor = 0x0000ff;
             r.com.xMove1 = 4;
             return r;
         });
         IinitAllClick(o.s, o.hooks);
         // The sheet showed the font at once.
-        QCOMPARE(o.shownNow, 1);
+        QCOMPARE(o.shownNow, 3);
         QCOMPARE(previewed.family(), QStringLiteral("IPAMincho"));
         QCOMPARE(previewed.pointSize(), 16);
         QVERIFY(previewHeight > height);
+
         QCOMPARE(o.s.sheet.font(), font);
         QCOMPARE(o.s.sheet.rowHeight(), height);
-        for (int c = 0; c < Col::Count; ++c)
-            QCOMPARE(o.s.sheet.colWidth(c), widths[std::size_t(c)]);
+        QList<int> after;
+        for (int c = Col::Ymd; c < Col::Count; ++c)
+            after << o.s.sheet.colWidth(c);
+        QCOMPARE(after, widths);
         QVERIFY(!o.s.windowTakesSheetFont);
         QCOMPARE(o.s.com.FoColor, 0x0000ff);
         QCOMPARE(o.s.com.xMove1, 4);
         QCOMPARE(o.s.com.ComList, com.ComList);
         QCOMPARE(o.s.com.FoSize, com.FoSize);
-        QVERIFY(!o.s.sheetModified);
+        QCOMPARE(o.s.com.tekiyouWd, com.tekiyouWd);
+        QCOMPARE(o.s.sheetModified, ok);
     }
 
     void okTakesTheNewFont() {
