@@ -2,7 +2,6 @@
 
 #include "core/settings.h"
 
-#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -83,14 +82,13 @@ struct FontPreview {
     int color = 0;            // a colour value: 0x00bbggrr
 };
 struct OptionsRequest {
-    ComRec com;                 // the settings as they stand
-    QString senderStr;          // the page shown first: "PrintSheet", "FontSheet", "InpSheet", else 設定１
-    int currentYear = 2019;     // today's year, for the era year box
-    bool scaleChanged = false;  // the screen scale changed during this run: no size changes
-    QFont windowFont;           // the system's message font, the window's font outside the scope 全体
-    std::function<void(const QString&)> inform;     // an information message (OK) of a live control
+    ComRec com;                // the settings as they stand
+    QString senderStr;         // the page shown first: "PrintSheet", "FontSheet", "InpSheet", else 設定１
+    int currentYear = 2019;    // today's year, for the era year box
+    bool scaleChanged = false; // the screen scale changed during this run: no size changes
+    std::function<void(const QString&)> inform;      // an information message (OK) of a live control
     std::function<void(const FontPreview&)> preview; // the sheet shows this font now
-    std::function<void(int topic)> help;            // opens a help topic; none yet: the button does nothing
+    std::function<void(int topic)> help;             // opens a help topic; none yet: the button does nothing
 };
 struct OptionsResult {
     bool ok = false;
@@ -116,7 +114,9 @@ public:
         return modal([&] { return execMsgDlg(text, type, buttons, defaultButton); });
     }
     // Shorthand for the most common call: an information message with OK.
-    int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }
+    int information(const QString& text) {
+        return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK);
+    }
 
     // Return the chosen path, or an empty text when cancelled.
     QString openFileDialog(const FileDialogRequest& request) {
@@ -168,8 +168,7 @@ protected:
     virtual int execDatePicker(MainState& s) = 0;
 
 private:
-    template <typename Show>
-    auto modal(Show show) -> decltype(show()) {
+    template <typename Show> auto modal(Show show) -> decltype(show()) {
         if (m_beforeModal)
             m_beforeModal();
         auto result = show();

@@ -94,7 +94,6 @@ void IinitAllClick(MainState& s, const OptionHooks& hooks) {
     request.senderStr = s.senderStr;
     request.currentYear = s.clock.today().year();
     request.scaleChanged = s.ScaleChenge;
-    request.windowFont = QGuiApplication::font();
     request.inform = [&s](const QString& text) { s.prompter.information(text); };
     request.preview = [&](const FontPreview& choice) {
         previewed = true;
