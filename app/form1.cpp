@@ -10,6 +10,8 @@
 #include "core/sheetmodel.h"
 #include "core/startup.h"
 #include "dialogs/helpcommands.h"
+#include "dialogs/optioncommands.h"
+#include "dialogs/options.h"
 #include "editing/editingcommands.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
@@ -336,6 +338,11 @@ void TForm1::registerCommands() {
     addRowCommands(m_commands);
     addPrintCommands(m_commands, *m_printForms);
     addDataAndHelpCommands(m_commands, this);
+    addOptionCommands(m_commands, {[this] {
+                                       applyFonts();
+                                       applyColumns();
+                                   },
+                                   [this] { close(); }});
 }
 
 void TForm1::runCommand(const QString& handler, const QString& itemName) {
@@ -435,7 +442,17 @@ void TForm1::activate() {
         m_placer.request(placement, screenArea);
         m_placer.apply(*this);
     }
+    if (ScreenScaleAdjust(m_state))
+        redraw();
     applyColumns();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (FormResize(m_state, m_state.platform.screenPixelsPerInch())) {
+        applyGridModes();
+        applyColumns();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -479,8 +496,8 @@ void TForm1::applyFonts() {
     palette.setColor(QPalette::WindowText,
                      color.isValid() ? color : QApplication::palette().color(QPalette::WindowText));
     ExtGrid1->setPalette(palette);
-    if (m_state.windowTakesSheetFont)
-        setFont(m_state.sheet.font());
+    // Outside the scope 全体 the window keeps the system's font.
+    setFont(m_state.windowTakesSheetFont ? m_state.sheet.font() : QApplication::font());
 }
 
 void TForm1::applyGridModes() {
@@ -499,6 +516,8 @@ void TForm1::applyColumns() {
 void TForm1::redraw() {
     const MainState& s = m_state;
     setWindowTitle(s.caption.isEmpty() ? QStringLiteral("現金出納帳") : s.caption);
+    applyFonts(); // the options may have changed fonts, input mode and columns
+    applyGridModes();
     applyColumns(); // the column marks may have been shown or hidden
     m_totalsModel->resetSheet();
     // The totals bar is display only: no cell of it is current.

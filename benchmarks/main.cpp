@@ -4,6 +4,7 @@
 #include "benchmarks/measure.h"
 #include "benchmarks/rowbench.h"
 #include "benchmarks/printbench.h"
+#include "benchmarks/optionsbench.h"
 #include "core/bookfile.h"
 #include "core/codec.h"
 #include "core/mainstate.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     for (int rows : {1000, 9999})
         benchBook(out, folder.path(), rows, runs);
     benchRowCommands(out, folder.path(), runs);
+    benchOptionsDialog(out, runs);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     out << QStringLiteral("peak memory %1 MB\n").arg(double(usage.ru_maxrss) / 1024.0, 0, 'f', 1);

@@ -226,4 +226,7 @@ struct MainState {
     PickerList tekiyouPicker;
     ListPlace kamokuEditor; // the list editors' remembered rows
     ListPlace tekiyouEditor;
+
+    // --- options
+    bool ScaleChenge = false; // the screen scale changed during this run: font sizes and printing wait for a restart
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pickerlist.h"
+#include "core/settings.h"
 
 #include <QString>
 
@@ -113,6 +114,29 @@ struct FirstRunResult {
     int fontSize = 0; // the text size chosen, 0 when the dialog was not shown
 };
 
+// The options dialog. The sheet shows a font chosen in it at once; `preview` hands the choice over.
+struct FontPreview {
+    QString name;
+    int size = 0;
+    bool wholeWindow = false; // the window takes the sheet font too (the scope 全体)
+    int color = 0;            // a colour value: 0x00bbggrr
+};
+struct OptionsRequest {
+    ComRec com;                // the settings as they stand
+    QString senderStr;         // the page shown first: "PrintSheet", "FontSheet", "InpSheet", else 設定１
+    int currentYear = 2019;    // today's year, for the era year box
+    bool scaleChanged = false; // the screen scale changed during this run: no size changes
+    std::function<void(const QString&)> inform;      // an information message (OK) of a live control
+    std::function<void(const FontPreview&)> preview; // the sheet shows this font now
+    std::function<void(int topic)> help;             // opens a help topic; none yet: the button does nothing
+};
+struct OptionsResult {
+    bool ok = false;
+    // On OK every option as the dialog left it. On Cancel the settings as they were, but for what
+    // the dialog stores at once: the print offsets, the font colour and the era base.
+    ComRec com;
+};
+
 // Every modal window goes through one funnel: the public calls run the owner's hook before the
 // window opens (the main window brings the sheet on screen in line with the state, so a question
 // about a cell shows that cell) and the hook after it closes (the idle count starts again), then
@@ -130,7 +154,9 @@ public:
         return modal([&] { return execMsgDlg(text, type, buttons, defaultButton); });
     }
     // Shorthand for the most common call: an information message with OK.
-    int information(const QString& text) { return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK); }
+    int information(const QString& text) {
+        return ShowMsgDlg(text, MsgType::Information, MsgButton::OK, MsgDefault::OK);
+    }
 
     // Return the chosen path, or an empty text when cancelled.
     QString openFileDialog(const FileDialogRequest& request) {
@@ -142,6 +168,9 @@ public:
 
     FirstRunResult showFirstRunSetup(const FirstRunRequest& request) {
         return modal([&] { return execFirstRunSetup(request); });
+    }
+    OptionsResult showOptions(const OptionsRequest& request) {
+        return modal([&] { return execOptions(request); });
     }
     // The start guide the idle timer opens; returns false when no guide was shown. Only a guide
     // that was shown restarts the idle count, or a missing guide would hold back the automatic
@@ -201,6 +230,7 @@ protected:
     virtual QString execOpenFileDialog(const FileDialogRequest& request) = 0;
     virtual QString execSaveFileDialog(const FileDialogRequest& request) = 0;
     virtual FirstRunResult execFirstRunSetup(const FirstRunRequest& request) = 0;
+    virtual OptionsResult execOptions(const OptionsRequest& request) = 0;
     virtual bool execStartGuide(MainState& s) = 0;
     virtual int execKamokuPicker(MainState& s) = 0;
     virtual int execTekiyouPicker(MainState& s) = 0;
@@ -213,8 +243,7 @@ protected:
     virtual AboutResult execAbout(const AboutRequest& request) = 0;
 
 private:
-    template <typename Show>
-    auto modal(Show show) -> decltype(show()) {
+    template <typename Show> auto modal(Show show) -> decltype(show()) {
         if (m_beforeModal)
             m_beforeModal();
         auto result = show();
@@ -244,6 +273,7 @@ protected:
     QString execOpenFileDialog(const FileDialogRequest&) override { return {}; }
     QString execSaveFileDialog(const FileDialogRequest&) override { return m_savePath; }
     FirstRunResult execFirstRunSetup(const FirstRunRequest&) override { return {}; }
+    OptionsResult execOptions(const OptionsRequest& request) override { return {false, request.com}; }
     bool execStartGuide(MainState&) override { return false; }
     int execKamokuPicker(MainState&) override { return ModalResult::mrCancel; }
     int execTekiyouPicker(MainState&) override { return ModalResult::mrCancel; }

@@ -8,6 +8,8 @@
 #include "lists/listeditform.h"
 #include "dialogs/gidedlg.h"
 #include "dialogs/helpwindow.h"
+#include "dialogs/cashinitdlg.h"
+#include "dialogs/installdlg.h"
 #include "lists/listpickers.h"
 #include "lists/titledlg.h"
 
@@ -89,8 +91,7 @@ void DialogPrompter::setPickers(TListPickerForm* kamoku, TListPickerForm* tekiyo
 namespace {
 
 // A picker missing (closed with the program) counts as cancelled.
-template <typename Picker>
-int pickerResult(Picker* picker) {
+template <typename Picker> int pickerResult(Picker* picker) {
     return picker && picker->showPicker() == QDialog::Accepted ? ModalResult::mrOk : ModalResult::mrCancel;
 }
 
@@ -108,10 +109,19 @@ int DialogPrompter::execDatePicker(MainState&) {
     return pickerResult(m_calender.data());
 }
 
-// The program has no first-run setup dialog of its own yet: it is not shown.
-FirstRunResult DialogPrompter::execFirstRunSetup(const FirstRunRequest&) {
-    return {};
+// The size counts however the dialog is closed.
+FirstRunResult DialogPrompter::execFirstRunSetup(const FirstRunRequest& request) {
+    TInstallDlg dialog(request, m_parent);
+    dialog.exec();
+    return {dialog.chosenSize()};
 }
+
+OptionsResult DialogPrompter::execOptions(const OptionsRequest& request) {
+    TCashInitDlg dialog(request, m_parent);
+    dialog.exec();
+    return dialog.optionsResult();
+}
+
 
 bool DialogPrompter::execStartGuide(MainState& s) {
     TGideDlg guide(s, m_run, m_parent);

@@ -38,6 +38,7 @@ protected:
     QString execOpenFileDialog(const FileDialogRequest& request) override;
     QString execSaveFileDialog(const FileDialogRequest& request) override;
     FirstRunResult execFirstRunSetup(const FirstRunRequest& request) override;
+    OptionsResult execOptions(const OptionsRequest& request) override;
     bool execStartGuide(MainState& s) override;
     int execKamokuPicker(MainState& s) override;
     int execTekiyouPicker(MainState& s) override;

@@ -11,7 +11,8 @@ pure_patterns=(
     'editing/sheetediting.*' 'editing/rows.*' 'editing/*messages.h'
     'lists/listfiles.*' 'lists/pickerload.*' 'lists/*messages.h'
     'dialogs/breaklines.*' 'dialogs/calenderrules.*' 'dialogs/helptopics.*' 'dialogs/gide.*'
-    'dialogs/helpcommands.*' 'dialogs/*messages.h'
+    'dialogs/helpcommands.*' 'dialogs/options.*' 'dialogs/optioncommands.*' 'dialogs/installrules.*'
+    'dialogs/*messages.h'
     'report/*messages.h' 'report/wqtypes.h'
 )
 widgets_dir="$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)/QtWidgets"

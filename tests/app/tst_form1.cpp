@@ -1,6 +1,8 @@
 #include "app/form1.h"
 #include "core/codec.h"
 #include "core/settingsfile.h"
+#include "dialogs/cashinitdlg.h"
+#include "dialogs/radiogroup.h"
 #include "grid/textgrid.h"
 #include "tests/app/smallbook.h"
 #include "tests/support/fakeplatform.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,12 +168,11 @@ private slots:
     void unwiredHandlers() {
         Program p;
         const QStringList toWire{
-            "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "IinitAllClick", "KamokuAllClick",
-            "KamokuSerchClick", "KamokuSortClick", "TSerchClick", "TekiyouRepClick", "TekiyouSerchClick",
-            "ymdSerchClick", "ymdSortClick"};
+            "AllReplaceClick", "KamokuAllClick", "KamokuSerchClick", "KamokuSortClick", "TSerchClick",
+            "TekiyouRepClick", "TekiyouSerchClick", "ymdSerchClick", "ymdSortClick"};
         QCOMPARE(p.form->unwiredHandlers(), toWire);
         const int beeps = p.platform.beeps;
-        p.form->action(QStringLiteral("CommandIni"))->trigger();
+        p.form->runCommand(QStringLiteral("NotYetWrittenClick"), QStringLiteral("SomeItem"));
         QCOMPARE(p.platform.beeps, beeps + 1);
     }
 
@@ -600,6 +603,36 @@ private slots:
         p.form->Timer1Timer();
         QCOMPARE(p.prompter.texts(), QStringList{QStringLiteral("　インストールは終了しました。一旦、終了します。")});
         QVERIFY(!p.form->isVisible());
+    }
+
+    // The options in the real dialog: Western dates and monthly closing apply to the open book at
+    // once, and the settings file holds them after closing.
+    void optionsApplyAtOnce() {
+        Program p;
+        p.prompter.answerOptions([](const OptionsRequest& request) {
+            TCashInitDlg dialog(request);
+            dialog.findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->button(0)->click();
+            dialog.findChild<RadioGroup*>(QStringLiteral("RadioGroup11"))->button(1)->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+            return dialog.optionsResult();
+        });
+        p.action("IinitAll")->trigger();
+        QCOMPARE(p.sheet()->cell(1, Col::Ymd), QStringLiteral("2026.04.01"));
+        QCOMPARE(p.sheet()->cell(2, Col::Ymd), QStringLiteral("2026.05.01"));
+        QCOMPARE(p.sheet()->cell(1, Col::Code), QStringLiteral("TKR"));
+        auto* year = p.form->findChild<QLineEdit*>(QStringLiteral("yearBox"));
+        QCOMPARE(year->text(), QStringLiteral("2026"));
+        QCOMPARE(year->maxLength(), 4);
+        QVERIFY(!p.form->findChild<QComboBox*>(QStringLiteral("gengouBox"))->isEnabled());
+        QVERIFY(p.action("tukiGoukei")->isEnabled());
+        QVERIFY(p.action("Mtransfer")->isEnabled());
+        QVERIFY(!p.action("nKurikosi")->isEnabled());
+
+        p.prompter.answer(ModalResult::mrNo); // not saving the book
+        QVERIFY(p.form->close());
+        p.form.reset();
+        const QStringList lines = codec::readLines(CashComPath(p.tmp.filePath(QStringLiteral("data")))).lines;
+        QCOMPARE(lines.at(13), QStringLiteral("01000000010000200020000000000"));
     }
 };
 

@@ -9,8 +9,7 @@
 namespace {
 
 // The next scripted answer, or a failed test when nobody scripted one.
-template <typename T>
-std::optional<T> takeNext(std::deque<T>& queue, const QString& what) {
+template <typename T> std::optional<T> takeNext(std::deque<T>& queue, const QString& what) {
     if (queue.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected ") + what), __FILE__, __LINE__);
         return std::nullopt;
@@ -50,7 +49,14 @@ QString ScriptedPrompter::execSaveFileDialog(const FileDialogRequest& request) {
 
 FirstRunResult ScriptedPrompter::execFirstRunSetup(const FirstRunRequest& request) {
     m_firstRuns.push_back(request);
-    return {takeNext(m_firstRunSizes, QStringLiteral("first-run setup dialog")).value_or(0)};
+    const auto answer = takeNext(m_firstRunAnswers, QStringLiteral("first-run setup dialog"));
+    return answer ? (*answer)(request) : FirstRunResult{};
+}
+
+OptionsResult ScriptedPrompter::execOptions(const OptionsRequest& request) {
+    m_optionsRequests.push_back(request);
+    const auto answer = takeNext(m_options, QStringLiteral("options dialog"));
+    return answer ? (*answer)(request) : OptionsResult{false, request.com};
 }
 
 bool ScriptedPrompter::execStartGuide(MainState&) {

@@ -29,8 +29,15 @@ public:
     // Queues the next date picker's result (an empty Calymd = cancelled).
     void pickDate(const QString& calymd, const QString& calSeireki) { m_datePicks.push_back({calymd, calSeireki}); }
 
-    // Queues the text size chosen in the next first-run setup dialog.
-    void chooseFirstRunSize(int fontSize) { m_firstRunSizes.push_back(fontSize); }
+    // Queues what the next first-run setup dialog answers; or just the text size chosen in it.
+    using FirstRunAnswer = std::function<FirstRunResult(const FirstRunRequest&)>;
+    void answerFirstRun(FirstRunAnswer answer) { m_firstRunAnswers.push_back(std::move(answer)); }
+    void chooseFirstRunSize(int fontSize) {
+        answerFirstRun([fontSize](const FirstRunRequest&) { return FirstRunResult{fontSize}; });
+    }
+    // Queues what the next options dialog does with its request: the answer gives the result.
+    using OptionsAnswer = std::function<OptionsResult(const OptionsRequest&)>;
+    void answerOptions(OptionsAnswer answer) { m_options.push_back(std::move(answer)); }
     // Queues whether the next start guide is shown.
     void showGuide(bool shown) { m_guides.push_back(shown); }
 
@@ -53,11 +60,15 @@ public:
     const std::vector<Shown>& shown() const { return m_shown; }
     const std::vector<FileDialogRequest>& dialogs() const { return m_dialogs; }
     const std::vector<FirstRunRequest>& firstRunRequests() const { return m_firstRuns; }
-    void clear() { m_shown.clear(); m_dialogs.clear(); }
+    const std::vector<OptionsRequest>& optionsRequests() const { return m_optionsRequests; }
+    void clear() {
+        m_shown.clear();
+        m_dialogs.clear();
+    }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
-               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty() && m_printAnswers.empty() &&
-               m_abouts.empty();
+               m_datePicks.empty() && m_firstRunAnswers.empty() && m_guides.empty() && m_printAnswers.empty() &&
+               m_abouts.empty() && m_options.empty();
     }
 
 protected:
@@ -65,6 +76,7 @@ protected:
     QString execOpenFileDialog(const FileDialogRequest& request) override;
     QString execSaveFileDialog(const FileDialogRequest& request) override;
     FirstRunResult execFirstRunSetup(const FirstRunRequest& request) override;
+    OptionsResult execOptions(const OptionsRequest& request) override;
     bool execStartGuide(MainState& s) override;
     int execKamokuPicker(MainState& s) override;
     int execTekiyouPicker(MainState& s) override;
@@ -86,7 +98,7 @@ private:
     std::deque<int> m_tekiyouPicks;
     std::deque<std::pair<QString, QString>> m_datePicks;
     QStringList m_pickersShown;
-    std::deque<int> m_firstRunSizes;
+    std::deque<FirstRunAnswer> m_firstRunAnswers;
     std::vector<FirstRunRequest> m_firstRuns;
     std::deque<bool> m_guides;
     std::deque<std::pair<PrintDialogResult, std::function<void(QPrinter*)>>> m_printAnswers;
@@ -94,4 +106,6 @@ private:
     std::vector<HelpRequest> m_help;
     std::deque<bool> m_abouts;
     std::vector<AboutRequest> m_aboutRequests;
+    std::deque<OptionsAnswer> m_options;
+    std::vector<OptionsRequest> m_optionsRequests;
 };
