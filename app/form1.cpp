@@ -329,6 +329,7 @@ void TForm1::registerCommands() {
     m_commands.add(QStringLiteral("FileExit1Execute"), [this](MainState&, CommandCall&) { close(); });
     addListCommands(m_commands);
     addRowCommands(m_commands);
+    addSortCommands(m_commands);
 }
 
 void TForm1::runCommand(const QString& handler, const QString& itemName) {

@@ -3,6 +3,7 @@
 #include "core/pickerlist.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -66,6 +67,33 @@ constexpr int defaultResult(MsgDefault defaultButton) {
 }
 
 struct MainState;
+
+// 年月日別集計's date range dialog: two six-digit dates, start and end.
+struct SerchYmdResult {
+    QString start;
+    QString end;
+};
+
+// 摘要検索集計's search dialog: the text it proposes (the sheet's selected text, else the
+// current row's tekiyou).
+struct SerchRequest {
+    QString proposed;
+};
+
+// The search and replace dialog. The histories are the texts used before, most recent first; the
+// selected text of the sheet, when there is one, stands in the search box instead of the first.
+enum class ReplaceMode { Kamoku, Tekiyou, All };
+struct ReplaceRequest {
+    ReplaceMode mode = ReplaceMode::Tekiyou;
+    QStringList searchHistory;
+    QStringList replaceHistory;
+    QString selectedText;
+};
+struct ReplaceResult {
+    QString search;
+    QString replacement;
+    bool fromTop = false; // ノートの先頭から; カーソル位置から otherwise
+};
 
 // The first-run setup dialog: shown once after an installation when no book was chosen yet.
 struct FirstRunRequest {
@@ -146,6 +174,18 @@ public:
         return modal([&] { return execKoumokuDlg(titles); });
     }
 
+    // The Data menu's dialogs: nothing on a cancel. The dialogs check their boxes themselves before
+    // they close with OK (a date of six digits, a search text).
+    std::optional<SerchYmdResult> showSerchYmdDlg() {
+        return modal([&] { return execSerchYmdDlg(); });
+    }
+    std::optional<QString> showSerchDlg(const SerchRequest& request) {
+        return modal([&] { return execSerchDlg(request); });
+    }
+    std::optional<ReplaceResult> showReplaceDlg(const ReplaceRequest& request) {
+        return modal([&] { return execReplaceDlg(request); });
+    }
+
 protected:
     virtual int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) = 0;
     virtual QString execOpenFileDialog(const FileDialogRequest& request) = 0;
@@ -158,6 +198,9 @@ protected:
     virtual void execListEditor(MainState& s, listfiles::ListKind kind) = 0;
     virtual int execTitleDlg(MainState& s) = 0;
     virtual std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) = 0;
+    virtual std::optional<SerchYmdResult> execSerchYmdDlg() = 0;
+    virtual std::optional<QString> execSerchDlg(const SerchRequest& request) = 0;
+    virtual std::optional<ReplaceResult> execReplaceDlg(const ReplaceRequest& request) = 0;
 
 private:
     template <typename Show>
@@ -198,6 +241,9 @@ protected:
     void execListEditor(MainState&, listfiles::ListKind) override {}
     int execTitleDlg(MainState&) override { return ModalResult::mrCancel; }
     std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>&) override { return {}; }
+    std::optional<SerchYmdResult> execSerchYmdDlg() override { return {}; }
+    std::optional<QString> execSerchDlg(const SerchRequest&) override { return {}; }
+    std::optional<ReplaceResult> execReplaceDlg(const ReplaceRequest&) override { return {}; }
 
 private:
     std::function<void(const QString&)> m_report;

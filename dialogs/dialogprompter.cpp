@@ -3,6 +3,8 @@
 #include "core/mainstate.h"
 #include "core/platform.h"
 #include "dialogs/calenderdlg.h"
+#include "editing/replacedlg.h"
+#include "editing/serchdlg.h"
 #include "lists/koumokudlg.h"
 #include "lists/listeditform.h"
 #include "lists/listpickers.h"
@@ -130,4 +132,25 @@ std::optional<std::array<QString, 7>> DialogPrompter::execKoumokuDlg(const std::
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.titles();
+}
+
+std::optional<SerchYmdResult> DialogPrompter::execSerchYmdDlg() {
+    TSerchYmdDlg dialog([this](const QString& text) { information(text); }, parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return SerchYmdResult{dialog.Edit1->text(), dialog.Edit2->text()};
+}
+
+std::optional<QString> DialogPrompter::execSerchDlg(const SerchRequest& request) {
+    TSerchDlg dialog(request.proposed, parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.Edit1->text();
+}
+
+std::optional<ReplaceResult> DialogPrompter::execReplaceDlg(const ReplaceRequest& request) {
+    TReplaceDlg dialog(request, [this](const QString& text) { information(text); }, parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.result();
 }

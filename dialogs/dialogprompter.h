@@ -38,6 +38,9 @@ protected:
     void execListEditor(MainState& s, listfiles::ListKind kind) override;
     int execTitleDlg(MainState& s) override;
     std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) override;
+    std::optional<SerchYmdResult> execSerchYmdDlg() override;
+    std::optional<QString> execSerchDlg(const SerchRequest& request) override;
+    std::optional<ReplaceResult> execReplaceDlg(const ReplaceRequest& request) override;
 
 private:
     Platform& m_platform;

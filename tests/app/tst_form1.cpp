@@ -164,11 +164,9 @@ private slots:
     void unwiredHandlers() {
         Program p;
         const QStringList toWire{
-            "AllReplaceClick", "CellWidthInitClick", "CommandIniClick", "DataBackupLumoClick", "DataRestorLumoClick",
-            "Delete1Click", "DownloadClick", "HelpAbout1Execute", "HelpOnClick", "IinitAllClick", "KamokuAllClick",
-            "KamokuSerchClick", "KamokuSortClick", "OldOpen1Click", "Print1Click", "Readmetxt1Click", "SaportClick",
-            "TSerchClick", "TekiyouRepClick", "TekiyouSerchClick", "UnInstallClick", "miniHelpClick",
-            "oldFileClearClick", "ymdSerchClick", "ymdSortClick"};
+            "CellWidthInitClick", "CommandIniClick", "DataBackupLumoClick", "DataRestorLumoClick", "Delete1Click",
+            "DownloadClick", "HelpAbout1Execute", "HelpOnClick", "IinitAllClick", "OldOpen1Click", "Print1Click",
+            "Readmetxt1Click", "SaportClick", "UnInstallClick", "miniHelpClick", "oldFileClearClick"};
         QCOMPARE(p.form->unwiredHandlers(), toWire);
         const int beeps = p.platform.beeps;
         p.form->action(QStringLiteral("CommandIni"))->trigger();

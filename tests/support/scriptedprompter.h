@@ -28,6 +28,14 @@ public:
     // Queues the next date picker's result (an empty Calymd = cancelled).
     void pickDate(const QString& calymd, const QString& calSeireki) { m_datePicks.push_back({calymd, calSeireki}); }
 
+    // Queue the next date range, search text and replace dialog's answers (nullopt = cancelled).
+    void answerSerchYmd(std::optional<SerchYmdResult> range) { m_serchYmds.push_back(std::move(range)); }
+    void answerSerch(std::optional<QString> text) { m_serches.push_back(std::move(text)); }
+    void answerReplace(std::optional<ReplaceResult> result) { m_replaces.push_back(std::move(result)); }
+    // What the search and replace dialogs were shown with.
+    const std::vector<SerchRequest>& serchRequests() const { return m_serchRequests; }
+    const std::vector<ReplaceRequest>& replaceRequests() const { return m_replaceRequests; }
+
     // Queues the text size chosen in the next first-run setup dialog.
     void chooseFirstRunSize(int fontSize) { m_firstRunSizes.push_back(fontSize); }
     // Queues whether the next start guide is shown.
@@ -43,7 +51,8 @@ public:
     void clear() { m_shown.clear(); m_dialogs.clear(); }
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
-               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty();
+               m_datePicks.empty() && m_firstRunSizes.empty() && m_guides.empty() && m_serchYmds.empty() &&
+               m_serches.empty() && m_replaces.empty();
     }
 
 protected:
@@ -59,6 +68,9 @@ protected:
     void execListEditor(MainState& s, listfiles::ListKind kind) override;
     int execTitleDlg(MainState& s) override;
     std::optional<std::array<QString, 7>> execKoumokuDlg(const std::array<QString, 7>& titles) override;
+    std::optional<SerchYmdResult> execSerchYmdDlg() override;
+    std::optional<QString> execSerchDlg(const SerchRequest& request) override;
+    std::optional<ReplaceResult> execReplaceDlg(const ReplaceRequest& request) override;
 
 private:
     std::deque<int> m_answers;
@@ -72,4 +84,9 @@ private:
     std::deque<int> m_firstRunSizes;
     std::vector<FirstRunRequest> m_firstRuns;
     std::deque<bool> m_guides;
+    std::deque<std::optional<SerchYmdResult>> m_serchYmds;
+    std::deque<std::optional<QString>> m_serches;
+    std::deque<std::optional<ReplaceResult>> m_replaces;
+    std::vector<SerchRequest> m_serchRequests;
+    std::vector<ReplaceRequest> m_replaceRequests;
 };
