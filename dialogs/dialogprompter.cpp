@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 
 int DialogPrompter::execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) {
     // Each message gets a fresh dialog; only the font carries over from the one before.
