@@ -234,6 +234,10 @@ private slots:
             p.prompter.answer(ModalResult::mrCancel);
         if (handler == QStringLiteral("KamokuClick"))
             p.prompter.pickKamoku(0);
+        if (handler == QStringLiteral("ymdSortClick"))
+            p.prompter.answer(ModalResult::mrCancel);
+        if (handler == QStringLiteral("TekiyouRepClick"))
+            p.prompter.answerReplace(std::nullopt);
         if (handler == QStringLiteral("TekiyouClick"))
             p.prompter.pickTekiyou(0);
         QSignalSpy spy(p.form.get(), &TForm1::commandRun);
