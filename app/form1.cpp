@@ -90,6 +90,13 @@ TForm1::TForm1(Prompter& prompter, Platform& platform, const Clock& clock, const
             ApplicationDeactivate(m_state);
     });
 
+    // A question about a search hit shows the hit: the sheet comes in line with the state first.
+    prompter.setBeforeModal([this] {
+        if (m_state.replaceItem == Sender::None)
+            return;
+        m_controller->reload();
+        ExtGrid1->viewport()->update();
+    });
     FormCreate(m_state, argument, font());
     applyGridModes();
     // The timer also has to run after a failed start: its first tick closes the window.
@@ -101,6 +108,7 @@ TForm1::~TForm1() {
     // The grids view the state's sheets, which are members: the grids go first.
     ExtGrid1->removeEventFilter(this);
     m_sheetViewport->removeEventFilter(this);
+    m_state.prompter.setBeforeModal({});
     delete takeCentralWidget();
     delete m_sheetModel;
     delete m_totalsModel;
@@ -343,12 +351,14 @@ void TForm1::registerCommands() {
                                        applyColumns();
                                    },
                                    [this] { close(); }});
+    addSortCommands(m_commands);
 }
 
 void TForm1::runCommand(const QString& handler, const QString& itemName) {
     CommandCall call;
     call.item = itemName;
     call.sender = senderOf(itemName);
+    m_state.mSelectStr = ExtGrid1->editState().mSelectStr;
     if (itemName == GridStyleBox->objectName())
         call.index = GridStyleBox->currentIndex();
     else if (itemName == gengouBox->objectName())
@@ -533,6 +543,7 @@ void TForm1::redraw() {
     if (!yearBox->hasFocus())
         yearBox->setText(s.yearBox);
     ToolBar2->setVisible(s.secondToolBarVisible);
+    KamokuText->setText(s.kamokuTitle);
     redrawChecks();
     redrawEnabling();
     redrawHistory();

@@ -76,8 +76,8 @@ const Item kMainMenu[] = {
     {kData, "TSerch", u"摘要検索集計(&P)", "", "TSerchClick", Kind::Radio1},
     {kData, "KamokuAll", u"科目集計表", "", "KamokuAllClick", Kind::Radio1},
     separator(kData),
-    {kData, "KamokuRep", u"科目の検索・置換(&C)", "Ctrl+R", "TekiyouRepClick"},
-    {kData, "TekiyouRep", u"摘要の検索・置換(&R)", "Ctrl+H", "TekiyouRepClick"},
+    {kData, "KamokuRep", u"科目の検索・置換(&C)", "Ctrl+R", "TekiyouRepClick", Kind::Item, Sender::KamokuRep},
+    {kData, "TekiyouRep", u"摘要の検索・置換(&R)", "Ctrl+H", "TekiyouRepClick", Kind::Item, Sender::TekiyouRep},
     {kData, "AllReplace", u"全ての検索・置換(&A)", "", "AllReplaceClick"},
 
     {kSettings, "MakeKamoku", u"科目リストの作成(&K)", "", "MakeKamokuClick"},

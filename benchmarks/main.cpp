@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
         benchBook(out, folder.path(), rows, runs);
     benchRowCommands(out, folder.path(), runs);
     benchOptionsDialog(out, runs);
+    benchViewCommands(out, folder.path(), runs);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     out << QStringLiteral("peak memory %1 MB\n").arg(double(usage.ru_maxrss) / 1024.0, 0, 'f', 1);

@@ -11,12 +11,19 @@
 #include <functional>
 #include <vector>
 
-// Answers every question with its default button and stays silent.
-class QuietPrompter : public Prompter {
+// Answers every question with its default button and stays silent; the Data menu's dialogs give
+// the answers set here, and a replace question is answered 全て.
+class QuietPrompter : public UnattendedPrompter {
 public:
-    int ShowMsgDlg(const QString&, MsgType, int, MsgDefault d) override { return defaultResult(d); }
-    QString openFileDialog(const FileDialogRequest&) override { return {}; }
-    QString saveFileDialog(const FileDialogRequest&) override { return {}; }
+    QString kamoku;
+    std::optional<ReplaceResult> replacing;
+
+protected:
+    int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault d) override {
+        return buttons & MsgButton::All ? ModalResult::mrAll : UnattendedPrompter::execMsgDlg(text, type, buttons, d);
+    }
+    int execKamokuPicker(MainState& s) override;
+    std::optional<ReplaceResult> execReplaceDlg(const ReplaceRequest&) override { return replacing; }
 };
 
 // Wall-clock and processor-time medians of a figure, in milliseconds. The processor time leaves

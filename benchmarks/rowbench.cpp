@@ -9,6 +9,9 @@
 #include "editing/blocks.h"
 #include "editing/rowcommands.h"
 #include "editing/sheetcontroller.h"
+#include "editing/aggregation.h"
+#include "editing/replace.h"
+#include "editing/sorting.h"
 #include "editing/undo.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
@@ -18,6 +21,11 @@
 
 #include <functional>
 #include <memory>
+
+int QuietPrompter::execKamokuPicker(MainState& s) {
+    s.KamokuItem = kamoku;
+    return ModalResult::mrOk;
+}
 
 namespace {
 
@@ -57,10 +65,10 @@ public:
         s.kno = Col::Ymd;
         s.selection = QRect();
         s.UndoListOld.clear();
-        controller->setSuspended(true);
-        model->resetSheet();
-        controller->setSuspended(false);
-        controller->refresh();
+        s.sortView = SortView::Undo3;
+        s.aggregateView = AggregateView::Undo4;
+        s.sheetModified = false;
+        controller->reload();
     }
     void repaint() {
         controller->refresh();
@@ -125,5 +133,33 @@ void benchRowCommands(QTextStream& out, const QString& folder, int runs) {
     };
     out << show(QStringLiteral("undo of a cut, 9,999 rows back"),
                 timeCommand(folder, 9999, runs, cutRow, [](ShownBook& b) { undo::EditUndo1Execute(b.s); }));
+    out.flush();
+}
+
+void benchViewCommands(QTextStream& out, const QString& folder, int runs) {
+    out << QStringLiteral("sorts, views and replace on 9,999 rows, with recalculation and repaint (medians of %1 "
+                          "runs)\n")
+               .arg(runs);
+    const auto view = [&](const QString& name, const Step& command) {
+        out << show(name, timeCommand(folder, 9999, runs, nothing, command));
+    };
+    view(QStringLiteral("kamoku sort"), [](ShownBook& b) { sorting::KamokuSortClick(b.s); });
+    view(QStringLiteral("date sort from row 1"), [](ShownBook& b) {
+        b.s.lno = 1;
+        sorting::ymdSortClick(b.s);
+    });
+    view(QStringLiteral("kamoku aggregation (会費)"), [](ShownBook& b) {
+        b.prompter.kamoku = QStringLiteral("会費");
+        aggregation::KamokuSerchClick(b.s);
+    });
+    view(QStringLiteral("kamoku summary table"), [](ShownBook& b) {
+        b.s.kamokuPicker.items = QStringList{"会費", "事業収入", "雑収入", "補助金", "消耗品費", "通信費",
+                                             "交通費", "会議費", "印刷費", "慶弔費", "行事費"};
+        aggregation::KamokuAllClick(b.s);
+    });
+    view(QStringLiteral("replace all 会費 in the tekiyou"), [](ShownBook& b) {
+        b.prompter.replacing = ReplaceResult{QStringLiteral("会費"), QStringLiteral("会費Ｘ"), true};
+        replace::TekiyouRepClick(b.s, Sender::TekiyouRep);
+    });
     out.flush();
 }

@@ -56,6 +56,9 @@ enum class Sender {
     Mtransfer,
     tukiGoukei,
     KamokuSort,
+    KamokuRep, // search and replace: the kamoku and the tekiyou command share a handler
+    TekiyouRep,
+    AllReplace,
 };
 
 // Data menu, group one: the sort view.
@@ -133,6 +136,7 @@ struct MainState {
     QString statusMax;      // " Max:" + maxl
     QString insertModeText; // " 挿入" or " 上書"
     bool secondToolBarVisible = false;
+    QString kamokuTitle; // the summary table's title on the second tool bar (KamokuText)
     std::array<QString, 4> historyCaptions; // OldOpen1..4
     std::array<bool, 4> historyVisible{};
     bool showMarkChecked = true;    // マークを表示する
@@ -222,6 +226,13 @@ struct MainState {
     ImeState ime = ImeState::Off; // the input method of the current cell
     int GridLine = 0;             // visible sheet row of the last mouse press (places the date picker)
     QString KamokuItem;           // the pickers' result
+    QString mSelectStr;           // the text selected in the sheet's editor, as the command started
+    // The search hit being shown: the replace command's item while its questions are on screen
+    // (None otherwise), the hit's row (0 none yet) and column, the text searched.
+    Sender replaceItem = Sender::None;
+    int shRow = 0;
+    int shCol = 0;
+    QString shSelectStr;
     PickerList kamokuPicker;
     PickerList tekiyouPicker;
     ListPlace kamokuEditor; // the list editors' remembered rows

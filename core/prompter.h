@@ -4,6 +4,7 @@
 #include "core/settings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -103,6 +104,33 @@ struct AboutRequest {
 };
 struct AboutResult {
     bool download = false; // the download button closed the box
+};
+
+// 年月日別集計's date range dialog: two six-digit dates, start and end.
+struct SerchYmdResult {
+    QString start;
+    QString end;
+};
+
+// 摘要検索集計's search dialog: the text it proposes (the sheet's selected text, else the
+// current row's tekiyou).
+struct SerchRequest {
+    QString proposed;
+};
+
+// The search and replace dialog. The histories are the texts used before, most recent first; the
+// selected text of the sheet, when there is one, stands in the search box instead of the first.
+enum class ReplaceMode { Kamoku, Tekiyou, All };
+struct ReplaceRequest {
+    ReplaceMode mode = ReplaceMode::Tekiyou;
+    QStringList searchHistory;
+    QStringList replaceHistory;
+    QString selectedText;
+};
+struct ReplaceResult {
+    QString search;
+    QString replacement;
+    bool fromTop = false; // ノートの先頭から; カーソル位置から otherwise
 };
 
 // The first-run setup dialog: shown once after an installation when no book was chosen yet.
@@ -225,6 +253,18 @@ public:
         return modal([&] { return execAbout(request); });
     }
 
+    // The Data menu's dialogs: nothing on a cancel. The dialogs check their boxes themselves before
+    // they close with OK (a date of six digits, a search text).
+    std::optional<SerchYmdResult> showSerchYmdDlg() {
+        return modal([&] { return execSerchYmdDlg(); });
+    }
+    std::optional<QString> showSerchDlg(const SerchRequest& request) {
+        return modal([&] { return execSerchDlg(request); });
+    }
+    std::optional<ReplaceResult> showReplaceDlg(const ReplaceRequest& request) {
+        return modal([&] { return execReplaceDlg(request); });
+    }
+
 protected:
     virtual int execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) = 0;
     virtual QString execOpenFileDialog(const FileDialogRequest& request) = 0;
@@ -241,6 +281,9 @@ protected:
     virtual PrintDialogResult execPrintDialog(const PrintDialogRequest& request) = 0;
     virtual void execShowHelp(const HelpRequest& request) = 0;
     virtual AboutResult execAbout(const AboutRequest& request) = 0;
+    virtual std::optional<SerchYmdResult> execSerchYmdDlg() = 0;
+    virtual std::optional<QString> execSerchDlg(const SerchRequest& request) = 0;
+    virtual std::optional<ReplaceResult> execReplaceDlg(const ReplaceRequest& request) = 0;
 
 private:
     template <typename Show> auto modal(Show show) -> decltype(show()) {
@@ -284,6 +327,9 @@ protected:
     PrintDialogResult execPrintDialog(const PrintDialogRequest&) override { return {}; }
     void execShowHelp(const HelpRequest&) override {}
     AboutResult execAbout(const AboutRequest&) override { return {}; }
+    std::optional<SerchYmdResult> execSerchYmdDlg() override { return {}; }
+    std::optional<QString> execSerchDlg(const SerchRequest&) override { return {}; }
+    std::optional<ReplaceResult> execReplaceDlg(const ReplaceRequest&) override { return {}; }
 
 private:
     std::function<void(const QString&)> m_report;

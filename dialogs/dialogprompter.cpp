@@ -4,6 +4,8 @@
 #include "core/platform.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/calenderdlg.h"
+#include "editing/replacedlg.h"
+#include "editing/serchdlg.h"
 #include "lists/koumokudlg.h"
 #include "lists/listeditform.h"
 #include "dialogs/gidedlg.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 
 int DialogPrompter::execMsgDlg(const QString& text, MsgType type, int buttons, MsgDefault defaultButton) {
     // Each message gets a fresh dialog; only the font carries over from the one before.
@@ -173,4 +176,25 @@ std::optional<std::array<QString, 7>> DialogPrompter::execKoumokuDlg(const std::
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.titles();
+}
+
+std::optional<SerchYmdResult> DialogPrompter::execSerchYmdDlg() {
+    TSerchYmdDlg dialog([this](const QString& text) { information(text); }, parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return SerchYmdResult{dialog.Edit1->text(), dialog.Edit2->text()};
+}
+
+std::optional<QString> DialogPrompter::execSerchDlg(const SerchRequest& request) {
+    TSerchDlg dialog(request.proposed, parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.Edit1->text();
+}
+
+std::optional<ReplaceResult> DialogPrompter::execReplaceDlg(const ReplaceRequest& request) {
+    TReplaceDlg dialog(request, [this](const QString& text) { information(text); }, parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.result();
 }

@@ -49,6 +49,9 @@ protected:
     PrintDialogResult execPrintDialog(const PrintDialogRequest& request) override; // printdialog.cpp
     void execShowHelp(const HelpRequest& request) override;
     AboutResult execAbout(const AboutRequest& request) override;
+    std::optional<SerchYmdResult> execSerchYmdDlg() override;
+    std::optional<QString> execSerchDlg(const SerchRequest& request) override;
+    std::optional<ReplaceResult> execReplaceDlg(const ReplaceRequest& request) override;
 
 private:
     Platform& m_platform;

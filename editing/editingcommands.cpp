@@ -2,9 +2,12 @@
 
 #include "core/commandtable.h"
 #include "core/dates.h"
+#include "editing/aggregation.h"
+#include "editing/replace.h"
 #include "editing/rowcommands.h"
 #include "editing/rows.h"
 #include "editing/sheetediting.h"
+#include "editing/sorting.h"
 #include "editing/totalrows.h"
 #include "editing/undo.h"
 
@@ -75,4 +78,16 @@ void addRowCommands(CommandTable& table) {
     addPlain(table, "nKurikosiClick", totalrows::nKurikosiClick);
     addPlain(table, "MtransferClick", totalrows::MtransferClick);
     addPlain(table, "tukiGoukeiClick", totalrows::tukiGoukeiClick);
+}
+
+void addSortCommands(CommandTable& table) {
+    addPlain(table, "KamokuSortClick", sorting::KamokuSortClick);
+    addPlain(table, "ymdSortClick", sorting::ymdSortClick);
+    addPlain(table, "KamokuSerchClick", aggregation::KamokuSerchClick);
+    addPlain(table, "TekiyouSerchClick", aggregation::TekiyouSerchClick);
+    addPlain(table, "ymdSerchClick", aggregation::ymdSerchClick);
+    addPlain(table, "TSerchClick", aggregation::TSerchClick);
+    addPlain(table, "KamokuAllClick", aggregation::KamokuAllClick);
+    addBySender(table, "TekiyouRepClick", replace::TekiyouRepClick);
+    addPlain(table, "AllReplaceClick", replace::AllReplaceClick);
 }

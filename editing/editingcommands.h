@@ -9,3 +9,5 @@ void addEditingCommands(CommandTable& table);
 // The row, clipboard, undo and total-row commands; the item that ran one is its sender, which
 // decides the undo snapshot.
 void addRowCommands(CommandTable& table);
+// The sorts, the aggregation views and search and replace of the Data menu.
+void addSortCommands(CommandTable& table);

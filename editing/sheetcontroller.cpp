@@ -277,6 +277,28 @@ void SheetController::onDrawCell(QPainter* painter, int row, int col, const QRec
         return;
     if (col == 0 && isPageEndRow(row, m_state.pageRows))
         redrawText(painter, rect, QColor(Qt::lightGray), m_state.sheet.at(row, 0));
+    drawSearchHit(painter, row, col, rect);
+}
+
+// The text a replace question asks about, in aqua where it stands in its cell.
+void SheetController::drawSearchHit(QPainter* painter, int row, int col, const QRect& rect) {
+    const MainState& s = m_state;
+    if (s.replaceItem == Sender::None || row != s.shRow || s.shSelectStr.isEmpty())
+        return;
+    const int hitCol = s.replaceItem == Sender::KamokuRep ? Col::Kamoku
+                       : s.replaceItem == Sender::TekiyouRep ? Col::Tekiyou
+                                                            : s.shCol;
+    if (col != hitCol || row >= s.sheet.rowCount())
+        return;
+    const QString& text = s.sheet.at(row, col);
+    const qsizetype at = text.indexOf(s.shSelectStr);
+    if (at < 0)
+        return;
+    const QFontMetrics metrics(painter->font());
+    const QRect hit(rect.left() + metrics.horizontalAdvance(text.left(at)) + 6, rect.top() + 2,
+                    metrics.horizontalAdvance(s.shSelectStr), metrics.height());
+    painter->fillRect(hit, QColor(Qt::cyan));
+    painter->drawText(hit, Qt::AlignLeft | Qt::AlignVCenter, s.shSelectStr);
 }
 
 void SheetController::onDrawTotalsCell(QPainter* painter, int row, int col, const QRect& rect) {

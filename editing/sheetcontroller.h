@@ -60,6 +60,7 @@ private:
     void onMouseReleased(QMouseEvent* event, int row, int col);
     void onDoubleClicked(int row, int col);
     void onDrawCell(QPainter* painter, int row, int col, const QRect& rect);
+    void drawSearchHit(QPainter* painter, int row, int col, const QRect& rect);
     void onDrawTotalsCell(QPainter* painter, int row, int col, const QRect& rect);
     void selectRows(int from, int to);
 

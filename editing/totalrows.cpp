@@ -33,22 +33,6 @@ QString yearMonth(const MainState& s, const QString& date) {
     return date.left(eraDisplay(s) ? 6 : 8);
 }
 
-// The last day of the month of a display date, in the same form; the month's length is counted
-// in the Western calendar. Empty when the date does not read.
-QString monthEnd(const MainState& s, const QString& date) {
-    const bool era = eraDisplay(s);
-    bool yearOk = false;
-    bool monthOk = false;
-    int year = date.left(era ? 2 : 4).toInt(&yearOk);
-    const int month = date.mid(era ? 3 : 5, 2).toInt(&monthOk);
-    if (era)
-        year += s.com.jpSeireki;
-    const QDate first(year, month, 1);
-    if (!yearOk || !monthOk || !first.isValid())
-        return {};
-    return yearMonth(s, date) + QString::number(first.daysInMonth());
-}
-
 // The nearest date in column 1 from the row up to row 1.
 QString dateAbove(const MainState& s, int row) {
     for (int r = row; r >= 1; --r) {
@@ -91,6 +75,20 @@ void insertCarryRow(MainState& s, Sender sender, const QString& tekiyou, const Q
 }
 
 } // namespace
+
+QString monthEnd(const MainState& s, const QString& date) {
+    const bool era = eraDisplay(s);
+    bool yearOk = false;
+    bool monthOk = false;
+    int year = date.left(era ? 2 : 4).toInt(&yearOk);
+    const int month = date.mid(era ? 3 : 5, 2).toInt(&monthOk);
+    if (era)
+        year += s.com.jpSeireki;
+    const QDate first(year, month, 1);
+    if (!yearOk || !monthOk || !first.isValid())
+        return {};
+    return yearMonth(s, date) + QString::number(first.daysInMonth());
+}
 
 void ShyoukeiClick(MainState& s) {
     if (!rows::InsertLineClick(s, Sender::Shyoukei))

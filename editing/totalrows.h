@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct MainState;
 
 // The Edit menu's computed rows, inserted at the cursor row: a subtotal, the opening carry of the
@@ -21,5 +23,9 @@ void MtransferClick(MainState& s);
 // 月の合計・累計: run on the blank row after a month's last entry, inserts the month total and the
 // month cumulative total dated the last day of that month. Refused on a dated row.
 void tukiGoukeiClick(MainState& s);
+
+// The last day of the month of a display date ("yyyy.mm.dd" or "yy.mm.dd"), in the same form; the
+// month's length is counted in the Western calendar. Empty when the date does not read.
+QString monthEnd(const MainState& s, const QString& date);
 
 } // namespace totalrows

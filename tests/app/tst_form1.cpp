@@ -163,14 +163,11 @@ private slots:
                               "初期画面に戻る", "Enterで右移動", "Enterで下移動", "Enterで移動しない"}));
     }
 
-    // The handlers of menu items, pop-up items and tool buttons that have no command yet: the
-    // list of what is still to be wired. Such a control answers with the warning beep.
-    void unwiredHandlers() {
+    // Every menu item, pop-up item and tool button reaches a command; a handler without one would
+    // answer with the warning beep, never a silent dead click.
+    void everyControlHasACommand() {
         Program p;
-        const QStringList toWire{
-            "AllReplaceClick", "KamokuAllClick", "KamokuSerchClick", "KamokuSortClick", "TSerchClick",
-            "TekiyouRepClick", "TekiyouSerchClick", "ymdSerchClick", "ymdSortClick"};
-        QCOMPARE(p.form->unwiredHandlers(), toWire);
+        QCOMPARE(p.form->unwiredHandlers(), QStringList());
         const int beeps = p.platform.beeps;
         p.form->runCommand(QStringLiteral("NotYetWrittenClick"), QStringLiteral("SomeItem"));
         QCOMPARE(p.platform.beeps, beeps + 1);
@@ -237,6 +234,10 @@ private slots:
             p.prompter.answer(ModalResult::mrCancel);
         if (handler == QStringLiteral("KamokuClick"))
             p.prompter.pickKamoku(0);
+        if (handler == QStringLiteral("ymdSortClick"))
+            p.prompter.answer(ModalResult::mrCancel);
+        if (handler == QStringLiteral("TekiyouRepClick"))
+            p.prompter.answerReplace(std::nullopt);
         if (handler == QStringLiteral("TekiyouClick"))
             p.prompter.pickTekiyou(0);
         QSignalSpy spy(p.form.get(), &TForm1::commandRun);

@@ -120,3 +120,17 @@ QStringList ScriptedPrompter::texts() const {
         all << s.text;
     return all;
 }
+
+std::optional<SerchYmdResult> ScriptedPrompter::execSerchYmdDlg() {
+    return takeNext(m_serchYmds, QStringLiteral("date range dialog")).value_or(std::nullopt);
+}
+
+std::optional<QString> ScriptedPrompter::execSerchDlg(const SerchRequest& request) {
+    m_serchRequests.push_back(request);
+    return takeNext(m_serches, QStringLiteral("search dialog")).value_or(std::nullopt);
+}
+
+std::optional<ReplaceResult> ScriptedPrompter::execReplaceDlg(const ReplaceRequest& request) {
+    m_replaceRequests.push_back(request);
+    return takeNext(m_replaces, QStringLiteral("replace dialog")).value_or(std::nullopt);
+}

@@ -38,6 +38,14 @@ public:
     // Queues what the next options dialog does with its request: the answer gives the result.
     using OptionsAnswer = std::function<OptionsResult(const OptionsRequest&)>;
     void answerOptions(OptionsAnswer answer) { m_options.push_back(std::move(answer)); }
+    // Queue the next date range, search text and replace dialog's answers (nullopt = cancelled).
+    void answerSerchYmd(std::optional<SerchYmdResult> range) { m_serchYmds.push_back(std::move(range)); }
+    void answerSerch(std::optional<QString> text) { m_serches.push_back(std::move(text)); }
+    void answerReplace(std::optional<ReplaceResult> result) { m_replaces.push_back(std::move(result)); }
+    // What the search and replace dialogs were shown with.
+    const std::vector<SerchRequest>& serchRequests() const { return m_serchRequests; }
+    const std::vector<ReplaceRequest>& replaceRequests() const { return m_replaceRequests; }
+
     // Queues whether the next start guide is shown.
     void showGuide(bool shown) { m_guides.push_back(shown); }
 
@@ -68,7 +76,8 @@ public:
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
                m_datePicks.empty() && m_firstRunAnswers.empty() && m_guides.empty() && m_printAnswers.empty() &&
-               m_abouts.empty() && m_options.empty();
+               m_abouts.empty() && m_options.empty() && m_serchYmds.empty() &&
+               m_serches.empty() && m_replaces.empty();
     }
 
 protected:
@@ -88,6 +97,9 @@ protected:
     PrintDialogResult execPrintDialog(const PrintDialogRequest& request) override;
     void execShowHelp(const HelpRequest& request) override { m_help.push_back(request); }
     AboutResult execAbout(const AboutRequest& request) override;
+    std::optional<SerchYmdResult> execSerchYmdDlg() override;
+    std::optional<QString> execSerchDlg(const SerchRequest& request) override;
+    std::optional<ReplaceResult> execReplaceDlg(const ReplaceRequest& request) override;
 
 private:
     std::deque<int> m_answers;
@@ -108,4 +120,9 @@ private:
     std::vector<AboutRequest> m_aboutRequests;
     std::deque<OptionsAnswer> m_options;
     std::vector<OptionsRequest> m_optionsRequests;
+    std::deque<std::optional<SerchYmdResult>> m_serchYmds;
+    std::deque<std::optional<QString>> m_serches;
+    std::deque<std::optional<ReplaceResult>> m_replaces;
+    std::vector<SerchRequest> m_serchRequests;
+    std::vector<ReplaceRequest> m_replaceRequests;
 };
