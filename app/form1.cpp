@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "core/sheetmodel.h"
 #include "core/startup.h"
+#include "dialogs/datacommands.h"
 #include "dialogs/helpcommands.h"
 #include "dialogs/optioncommands.h"
 #include "dialogs/options.h"

@@ -31,9 +31,3 @@ bool HelpAbout1Execute(MainState& s, const MakerLinks& links);
 
 // The About box's "使用OS" line: the system's name and whether it is a 64-bit one.
 QString OsLine(const Platform& platform);
-
-class CommandTable;
-class QWidget;
-// The File menu's care of the data as a whole (migration, deleting a book, the history) and the
-// Help menu; the copies show their progress over `window`.
-void addDataAndHelpCommands(CommandTable& table, QWidget* window);
