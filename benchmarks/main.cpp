@@ -29,7 +29,7 @@ void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
     MainState s(prompter, platform, clock);
     s.dataRootDir = folder;
     s.com.DataDir = folder;
-    s.com.setOption(2, u'0'); // no ".cs~" copy: the figure is the save itself
+    s.com.setOption(Opt::SaveBackup, u'0'); // no ".cs~" copy: the figure is the save itself
     const QString path = QDir(folder).filePath(QStringLiteral("book%1.csv").arg(rows));
     if (!codec::writeLines(path, generateBook(rows)).ok())
         qFatal("cannot write the generated book");

@@ -51,7 +51,7 @@ int prepare(const QString& root) {
     ComRec com = DefaultComRec(root, QApplication::font());
     com.gVersion = 333;
     com.PathName = book;
-    com.setShow(2, u'2');
+    com.setShow(ShowPos::StartGuide, u'2');
     return WriteCashCom(com, root, prompter) ? 0 : 1;
 }
 

@@ -444,7 +444,7 @@ bool saveSheet(MainState& s, Sender sender) {
         if (chosen.isEmpty())
             return false;
     }
-    const bool keepBackup = s.com.optionIs(2, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
+    const bool keepBackup = s.com.optionIs(Opt::SaveBackup, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
     if (!writeBook(s, s.tempPathName, keepBackup)) {
         s.tempPathName = open; // a name that was not written does not become the open book
         s.tempDir = openDir;
@@ -515,7 +515,7 @@ bool FileNew1Execute(MainState& s) {
     s.UndoListOld.clear(); // its rows belong to the book that was open
 
     const bool monthly = monthlyClosing(s);
-    sh.set(1, Col::Ymd, TodayYMD(s, s.com.optionIs(1, u'1'), false));
+    sh.set(1, Col::Ymd, TodayYMD(s, s.com.optionIs(Opt::Seireki, u'1'), false));
     sh.set(1, Col::Tekiyou, monthly ? RowText::Zengetsu : RowText::Zennen);
     sh.set(1, Col::Code, monthly ? RowCode::TKR : RowCode::NKR);
     sh.set(1, Col::Zan, balance);
@@ -588,7 +588,7 @@ void convertSampleDate(MainState& s, int row) {
     if (!ok || year <= 0)
         return;
     s.sheet.set(row, Col::Ymd, QString::number(year + s.com.jpSeireki) + u'.' + ymd.mid(3, 5));
-    s.com.setOption(1, u'0');
+    s.com.setOption(Opt::Seireki, u'0');
 }
 
 // The per-row rules of loading for row i (not the title row).
@@ -597,16 +597,16 @@ void takeRow(MainState& s, int i, bool convertSample) {
     if (convertSample)
         convertSampleDate(s, i);
     if (sh.at(i, Col::Ymd).size() == 10)
-        s.com.setOption(1, u'0'); // "yyyy.mm.dd": the book is kept in Western dates
+        s.com.setOption(Opt::Seireki, u'0'); // "yyyy.mm.dd": the book is kept in Western dates
     if (i == 1) {
         if (sh.at(i, Col::Code).startsWith(RowCode::TKR))
-            s.com.setOption(10, u'1');
+            s.com.setOption(Opt::Closing, u'1');
         if (sh.at(i, Col::Code).endsWith(u'X'))
             s.sortData = true;
     }
     if (sh.at(i, Col::Ymd).size() > 3 && sh.at(i, Col::Seireki).isEmpty()) {
         // A book from before the era-sign column: the era of its two-digit years must be asked once.
-        if (i == 1 && s.com.optionIs(1, u'1') && s.gengouBox == EraBox::None &&
+        if (i == 1 && s.com.optionIs(Opt::Seireki, u'1') && s.gengouBox == EraBox::None &&
             s.prompter.ShowMsgDlg(msg::heiseiQuestion(s.SaveName), MsgType::Information, MsgButton::YesNo,
                                   MsgDefault::Yes) == ModalResult::mrYes)
             s.gengouBox = EraBox::Heisei;
@@ -755,8 +755,8 @@ bool finishLoad(MainState& s, Sender sender) {
         FinishDateCell(s, 1, lastDated);
     InitYearBox(s, false);
     s.insertModeText = s.insertMode ? QStringLiteral(" 挿入") : QStringLiteral(" 上書");
-    s.showMarkChecked = s.com.optionIs(20, u'0');
-    s.showSeirekiChecked = s.com.optionIs(21, u'0');
+    s.showMarkChecked = s.com.optionIs(Opt::HideMark, u'0');
+    s.showSeirekiChecked = s.com.optionIs(Opt::HideSeireki, u'0');
     if (sh.rowCount() > 1 && sh.at(1, Col::Ymd).isEmpty())
         inform(s, msg::kRowOneDateEmpty);
     return unreadable.isEmpty();
@@ -772,8 +772,8 @@ void resetForLoad(MainState& s) {
     s.aggregateView = AggregateView::Undo4;
     s.secondToolBarVisible = false;
     // The file confirms these as it is read.
-    s.com.setOption(1, u'1');
-    s.com.setOption(10, u'0');
+    s.com.setOption(Opt::Seireki, u'1');
+    s.com.setOption(Opt::Closing, u'0');
 }
 
 // Reads the file at tempPathName into the sheet. On any failure the message is shown, the
@@ -887,7 +887,7 @@ bool FileOpen1Execute(MainState& s, Sender sender) {
     if (s.tempPathName.contains(QLatin1String("cs~")))
         inform(s, isAutoBackupPath(s.tempPathName) ? msg::kAutoBackupShown : msg::kBackupShown);
 
-    const bool convertSample = s.com.optionIs(1, u'0') &&
+    const bool convertSample = s.com.optionIs(Opt::Seireki, u'0') &&
                                (s.tempPathName == s.nSamplePath || s.tempPathName == s.tSamplePath) &&
                                !s.tempPathName.isEmpty();
     bool clean = false;

@@ -100,9 +100,9 @@ void storeListFiles(MainState& s) {
 } // namespace
 
 int autoBackupSecond(const ComRec& com) {
-    if (!com.optionIs(4, u'1'))
+    if (!com.optionIs(Opt::AutoBackup, u'1'))
         return 0;
-    return com.optionIs(5, u'1') ? com.bakTime : com.bakTime * 60;
+    return com.optionIs(Opt::BackupMethod, u'1') ? com.bakTime : com.bakTime * 60;
 }
 
 TickResult Timer1Timer(MainState& s, bool mainWindowActive) {
@@ -120,7 +120,7 @@ TickResult Timer1Timer(MainState& s, bool mainWindowActive) {
     const int due = autoBackupSecond(s.com);
     if (due > 0 && s.TimeOver == due)
         autoBackup(s);
-    if (s.com.show(2) == u'0' && s.TimeOver == s.com.hintTime)
+    if (s.com.show(ShowPos::StartGuide) == u'0' && s.TimeOver == s.com.hintTime)
         s.prompter.showStartGuide(s);
     return TickResult::Nothing;
 }
@@ -145,8 +145,8 @@ bool FormCloseQuery(MainState& s, const WindowPlacement& window, int topVisibleR
 
     s.com.StartRow = topVisibleRow;
     s.com.gVersion = QString(kBookVersion).remove(QLatin1Char('.')).toInt();
-    if (s.com.show(2) == u'1')
-        s.com.setShow(2, u'0');
+    if (s.com.show(ShowPos::StartGuide) == u'1')
+        s.com.setShow(ShowPos::StartGuide, u'0');
     storePlacement(s.com, window);
     storeListFiles(s);
     WriteCashCom(s.com, s.dataRootDir, s.prompter);

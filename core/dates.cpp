@@ -14,7 +14,7 @@ constexpr int kHeiseiBase = 1988; // 平成 years are Western years minus 1988
 constexpr int kUnreadableSeireki = 20210405;
 
 bool eraDisplay(const MainState& s) {
-    return s.com.optionIs(1, u'1');
+    return s.com.optionIs(Opt::Seireki, u'1');
 }
 
 std::optional<int> number(QStringView text) {

@@ -305,8 +305,8 @@ void shoukei(MainState& s, Amounts& a, int row, int trg, bool inWalk) {
     // The description search view sums every computed row like a subtotal.
     v.trg = s.aggregateView == AggregateView::TSerch ? 1 : trg;
     v.goukei = s.useGoukei;
-    v.leaveRow1Out = s.com.optionIs(22, u'1');
-    v.autoCarry = s.com.optionIs(9, u'0');
+    v.leaveRow1Out = s.com.optionIs(Opt::MonthSkipsRow1, u'1');
+    v.autoCarry = s.com.optionIs(Opt::CarryAmount, u'0');
     // A cumulative total rewrites every cumulative total below it. Within a walk down the sheet
     // each of those gets its own call later and ends with the same figures, so the pass can stop
     // at its own row; this keeps a full run linear in the number of rows.
@@ -381,7 +381,7 @@ int partialStart(const MainState& s, Run& run) {
 
 // A month carry row repeats figures counted above it; only an opening row 1 may count them.
 bool carryFiguresIgnored(const MainState& s, int r) {
-    return s.com.optionIs(9, u'1') || (s.com.optionIs(9, u'0') && r > 1);
+    return s.com.optionIs(Opt::CarryAmount, u'1') || (s.com.optionIs(Opt::CarryAmount, u'0') && r > 1);
 }
 
 // Whether the amounts of row r count in the grand totals of a full run.
@@ -395,7 +395,7 @@ bool countsInTotals(const MainState& s, int r) {
 }
 
 bool noBalanceShown(const MainState& s, const Run& run) {
-    return run.kamoku || (s.aggregateView == AggregateView::KamokuAll && s.com.optionIs(16, u'0'));
+    return run.kamoku || (s.aggregateView == AggregateView::KamokuAll && s.com.optionIs(Opt::SummaryBalance, u'0'));
 }
 
 // Closes a kamoku group: a subtotal row with the group's sums goes in before row r.

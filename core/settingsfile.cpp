@@ -211,7 +211,7 @@ bool readWindows(LineCursor& c, ComRec& com, bool fullLength) {
 // Settings that older versions did not have or stored differently.
 void upgradeOldSettings(ComRec& com) {
     if (com.gVersion < 239)
-        com.setOption(15, u'2');
+        com.setOption(Opt::A4BottomRow, u'2');
     if (com.gVersion < 246) {
         com.jpNengou = QStringLiteral("令和");
         com.jpSeireki = 2018;

@@ -22,7 +22,7 @@ bool isGrandTotalCode(const QString& code) {
 }
 
 bool monthlyClosing(const MainState& s) {
-    return s.com.optionIs(10, u'1');
+    return s.com.optionIs(Opt::Closing, u'1');
 }
 
 void SetNoteCaption(MainState& s) {
@@ -96,8 +96,8 @@ void MakeColum(MainState& s) {
     s.sheet.setColWidth(Col::Inkin, c.inkinWd);
     s.sheet.setColWidth(Col::Outkin, c.outkinWd);
     s.sheet.setColWidth(Col::Zan, c.zanWd);
-    s.sheet.setColWidth(Col::Code, c.optionIs(20, u'1') ? -1 : c.markWd);
-    s.sheet.setColWidth(Col::Seireki, c.optionIs(21, u'1') ? -1 : c.seirekiWd);
+    s.sheet.setColWidth(Col::Code, c.optionIs(Opt::HideMark, u'1') ? -1 : c.markWd);
+    s.sheet.setColWidth(Col::Seireki, c.optionIs(Opt::HideSeireki, u'1') ? -1 : c.seirekiWd);
     CopyWidthsToTotals(s);
 }
 

@@ -118,7 +118,7 @@ bool FormCreate(MainState& s, const QString& argument, const QFont& windowFont) 
 
     ReadCashCom(s.com, s.dataRootDir, windowFont, s.prompter);
     s.pageRows = pageRowsFor(s.com.PaperName, s.com.FoSize);
-    s.extendedEditing = s.com.optionIs(6, u'0');
+    s.extendedEditing = s.com.optionIs(Opt::InputMode, u'0');
 
     s.newEraBase = eraBaseOf(s.com.jpToday);
     if (s.com.jpNengou == kHeisei) {
@@ -133,7 +133,7 @@ bool FormCreate(MainState& s, const QString& argument, const QFont& windowFont) 
         QDir().mkpath(cashBox);
         s.com.DataDir = cashBox;
     }
-    s.gridStyle = qBound(0, s.com.option(19).digitValue(), 2);
+    s.gridStyle = qBound(0, s.com.option(Opt::GridStyle).digitValue(), 2);
     return true;
 }
 
@@ -177,7 +177,7 @@ bool InstallUnit(MainState& s) {
     }
 
     if (s.com.PathName.isEmpty()) {
-        s.SaveName = s.com.optionIs(10, u'0') ? firstrun::kYearlySample : firstrun::kMonthlySample;
+        s.SaveName = s.com.optionIs(Opt::Closing, u'0') ? firstrun::kYearlySample : firstrun::kMonthlySample;
         s.com.DataDir = cashBox;
         s.com.PathName = pathIn(cashBox, s.SaveName);
     }
@@ -199,13 +199,13 @@ void FormShow(MainState& s, const QFont& windowFont) {
     } else {
         s.sheet.setFont(sheetFontOf(s.com, windowFont));
     }
-    s.windowTakesSheetFont = s.com.optionIs(23, u'1');
+    s.windowTakesSheetFont = s.com.optionIs(Opt::FontScope, u'1');
     InitPixels(s);
     s.com.gVersion = QString(kBookVersion).remove(QLatin1Char('.')).left(4).toInt();
 
     FileOpen1Execute(s, Sender::MainWindow);
     s.statusMax = QStringLiteral(" Max:") + QString::number(s.maxl);
-    s.wholeCellSelect = s.com.optionIs(7, u'0');
+    s.wholeCellSelect = s.com.optionIs(Opt::CursorSelect, u'0');
 
     if (s.com.StartRow == 0)
         s.com.StartRow = 1;

@@ -13,7 +13,7 @@ constexpr int kHeiseiBase = 1988;
 } // namespace
 
 bool eraMode(const ComRec& com) {
-    return !com.optionIs(1, u'0');
+    return !com.optionIs(Opt::Seireki, u'0');
 }
 
 int newEraBaseOf(const ComRec& com) {

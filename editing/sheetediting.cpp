@@ -57,7 +57,7 @@ int typedNumber(const QString& text) {
 
 // An income in the opening row while the carry amount is set not to be shown: refused.
 bool carryIncomeRefused(const MainState& s) {
-    return s.com.optionIs(9, u'1') && s.lno == 1 && s.kno == Col::Inkin && !s.sheet.at(1, Col::Inkin).isEmpty();
+    return s.com.optionIs(Opt::CarryAmount, u'1') && s.lno == 1 && s.kno == Col::Inkin && !s.sheet.at(1, Col::Inkin).isEmpty();
 }
 
 // Removes such an income before it is committed, so it never reaches the opening balance or the
@@ -193,9 +193,9 @@ void setInputMethod(MainState& s, int col) {
     if (col == Col::Tekiyou) {
         s.ime = ImeState::Open;
     } else if (col == Col::Kamoku) {
-        if (s.com.optionIs(18, u'0'))
+        if (s.com.optionIs(Opt::KamokuInput, u'0'))
             s.ime = ImeState::Closed;
-        else if (s.com.optionIs(18, u'1'))
+        else if (s.com.optionIs(Opt::KamokuInput, u'1'))
             s.ime = ImeState::Open;
         else if (s.ime == ImeState::Off)
             s.ime = ImeState::Closed;
@@ -322,7 +322,7 @@ void KeyOrMouse(MainState& s) {
     }
     NoteKeisan(s, Sender::ExtGrid1, false, true);
     // The standard input mode's editor adds no thousands separators itself.
-    if (s.com.optionIs(6, u'1') && isAmountCol(s.kno))
+    if (s.com.optionIs(Opt::InputMode, u'1') && isAmountCol(s.kno))
         s.sheet.set(s.lno, s.kno, ShowNumGrid(s.sheet.at(s.lno, s.kno), true));
 }
 
@@ -361,7 +361,7 @@ MousePress ExtGrid1MouseDown(MainState& s, Qt::MouseButton button, int row, int 
 }
 
 void ExtGrid1MouseUp(MainState& s, Qt::MouseButton button) {
-    if (button != Qt::RightButton && s.com.optionIs(3, u'1'))
+    if (button != Qt::RightButton && s.com.optionIs(Opt::ListPopup, u'1'))
         ListPopup(s);
 }
 
@@ -377,7 +377,7 @@ int ColumWidthCheck(const MainState& s) {
 
 void ExtGrid1DblClick(MainState& s) {
     s.selectOn = true;
-    if (s.com.optionIs(3, u'0'))
+    if (s.com.optionIs(Opt::ListPopup, u'0'))
         ListPopup(s);
 }
 
@@ -451,7 +451,7 @@ void eeJumpClick(MainState& s) {
 void GridStyleBoxChange(MainState& s, int index) {
     if (index < 0 || index > 2)
         return;
-    s.com.setOption(19, QChar(u'0' + index));
+    s.com.setOption(Opt::GridStyle, QChar(u'0' + index));
     s.sheetModified = true;
 }
 

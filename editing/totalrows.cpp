@@ -20,7 +20,7 @@ namespace {
 const QString kPlaceholderBalance = QStringLiteral("10000");
 
 bool eraDisplay(const MainState& s) {
-    return s.com.optionIs(1, u'1');
+    return s.com.optionIs(Opt::Seireki, u'1');
 }
 
 // Today in the sheet's display form: "yyyy.mm.dd", or "yy.mm.dd" in the era.

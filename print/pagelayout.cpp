@@ -125,8 +125,8 @@ int PageMap::lastRow(int page) const {
 
 TitleFacts titleFactsOf(const MainState& s) {
     TitleFacts t;
-    t.yearInTitle = s.com.optionIs(11, u'0');
-    t.eraDates = s.com.optionIs(1, u'1');
+    t.yearInTitle = s.com.optionIs(Opt::PrintTitle, u'0');
+    t.eraDates = s.com.optionIs(Opt::Seireki, u'1');
     t.firstDate = s.maxl >= 1 && s.sheet.rowCount() > 1 ? s.sheet.at(1, Col::Ymd) : QString();
     t.kamokuAggregation = s.aggregateView == AggregateView::KamokuSerch;
     t.KamokuItem = s.KamokuItem;
@@ -244,13 +244,13 @@ CashBookLayout::CashBookLayout(const MainState& s) : m_s(s) {
 }
 
 bool CashBookLayout::monthlyClosing() const {
-    return m_s.com.optionIs(10, u'1');
+    return m_s.com.optionIs(Opt::Closing, u'1');
 }
 
 // Only a bottom row that says "ページ小計" prints a page's own totals; a bottom row that says
 // "次ページへ繰越" always carries the running totals.
 bool CashBookLayout::pageSubtotals() const {
-    return paperKind == kPaperA4 && monthlyClosing() && m_s.com.optionIs(15, u'1');
+    return paperKind == kPaperA4 && monthlyClosing() && m_s.com.optionIs(Opt::A4BottomRow, u'1');
 }
 
 QFont CashBookLayout::fontAt(int pointSize) const {
@@ -347,7 +347,7 @@ bool CashBookLayout::LayOutPage(int p, TWqRLayer& layer) {
     const int f = map.firstRow(p);
     if (f < 1)
         return false;
-    if (m_s.com.optionIs(14, u'0') && m_s.sheet.at(f, Col::Code).trimmed() == QLatin1String("NGK"))
+    if (m_s.com.optionIs(Opt::PrintOverflow, u'0') && m_s.sheet.at(f, Col::Code).trimmed() == QLatin1String("NGK"))
         return false;
     LayOutPlainPage(p);
     return true;
@@ -422,7 +422,7 @@ void CashBookLayout::LayOutPlainPage(int p) {
     gridTop = Tmrg + LayOutPlainHeader(p, f);
     LayOutColumns();
 
-    const bool bottomRow = !m_s.com.optionIs(15, u'0');
+    const bool bottomRow = !m_s.com.optionIs(Opt::A4BottomRow, u'0');
     const int slotCount = m_pageRows + (bottomRow ? 2 : 1);
     const int h = gridHeight / slotCount;
     int spare = gridHeight - h * slotCount; // spread a pixel at a time over the first slots
@@ -475,9 +475,9 @@ int CashBookLayout::LayOutPlainHeader(int p, int f) {
         const int w = W(text, size);
         return printing ? int(std::trunc(w * 96.0 / ppi)) + 10 : w + truncFix(prScale * 10);
     };
-    if (m_s.com.optionIs(13, u'1')) {
+    if (m_s.com.optionIs(Opt::PrintMonth, u'1')) {
         const int size = scaledSize(14);
-        const QString month = MakeMonthText(m_s.sheet, f, m_maxl, m_s.com.optionIs(1, u'1'));
+        const QString month = MakeMonthText(m_s.sheet, f, m_maxl, m_s.com.optionIs(Opt::Seireki, u'1'));
         const QRect frame(Lmrg, Tmrg + truncFix(minScale * 6), W(month, size) + truncFix(prScale * 10),
                           W(printmsg::wideSample, size) + 6);
         AddTextItem({frame, month, size});
@@ -499,7 +499,7 @@ int CashBookLayout::LayOutPlainHeader(int p, int f) {
 // Column widths and the vertical rules. A column that runs past the paper is still printed but
 // gets no rule, and the columns after it are left out.
 void CashBookLayout::LayOutColumns() {
-    const int first = m_s.com.optionIs(12, u'1') ? Col::No : Col::Ymd;
+    const int first = m_s.com.optionIs(Opt::PrintRowNumbers, u'1') ? Col::No : Col::Ymd;
     int screenSum = 0;
     for (int c = first; c <= Col::Zan; ++c)
         screenSum += std::max(0, m_s.sheet.colWidth(c));

@@ -35,14 +35,14 @@ void Print1Click(MainState& s, PrintForms& forms, bool preview) {
     if (failed)
         return;
 
-    if (s.com.show(3) == u'0') {
+    if (s.com.show(ShowPos::RowNumbers) == u'0') {
         // "No" would open the help on faulty printing.
         const int answer =
             s.prompter.ShowMsgDlg(printmsg::printedWell, MsgType::Information, MsgButton::YesNo, MsgDefault::Yes);
         if (answer != ModalResult::mrNo)
-            s.com.setShow(3, u'1');
+            s.com.setShow(ShowPos::RowNumbers, u'1');
     }
-    if (s.com.show(1) != u'0' || forms.showPrintPosDlg(s) != ModalResult::mrOk)
+    if (s.com.show(ShowPos::PrintPosition) != u'0' || forms.showPrintPosDlg(s) != ModalResult::mrOk)
         return;
     if (s.com.PaperName != QLatin1String("A4"))
         return;

@@ -124,6 +124,6 @@ void TOKHelpDlg::UpDown4Click(int position) {
 }
 
 void TOKHelpDlg::CheckBox1Click(bool checked) {
-    m_s.com.setShow(1, checked ? u'1' : u'0');
+    m_s.com.setShow(ShowPos::PrintPosition, checked ? u'1' : u'0');
     OKButton->setEnabled(true);
 }

@@ -171,7 +171,7 @@ void TPrintForm2::FormActivate() {
     const QSize frame = frameGeometry().size() - size();
     resize(QSize(c.PrintFormWidth, c.PrintFormHeight) - frame);
     BaseObj->EndPreview();
-    if (m_s.com.show(9) != u'S')
+    if (m_s.com.show(ShowPos::PreviewScale) != u'S')
         return;
     // The fit needs the scroll box's size at the new bounds.
     if (QLayout* l = layout())
@@ -370,7 +370,7 @@ void TPrintForm2::ZoomOutButtonClick() {
 void TPrintForm2::SizeInitButtonClick() {
     const bool hundred = ZoomInButton->isChecked();
     m_s.prompter.information(hundred ? printmsg::sizeAtHundred : printmsg::sizeAtScreen);
-    m_s.com.setShow(9, hundred ? u'0' : u'S');
+    m_s.com.setShow(ShowPos::PreviewScale, hundred ? u'0' : u'S');
     m_s.sheetModified = true; // so that the setting is saved
 }
 
