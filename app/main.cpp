@@ -11,7 +11,6 @@
 #include "dialogs/dialogprompter.h"
 #include "lists/listpickers.h"
 #include "print/bookpdf.h"
-#include "print/bookpdf.h"
 
 #include <QApplication>
 

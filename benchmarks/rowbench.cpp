@@ -6,11 +6,11 @@
 #include "core/codec.h"
 #include "core/mainstate.h"
 #include "core/platform.h"
+#include "editing/aggregation.h"
 #include "editing/blocks.h"
+#include "editing/replace.h"
 #include "editing/rowcommands.h"
 #include "editing/sheetcontroller.h"
-#include "editing/aggregation.h"
-#include "editing/replace.h"
 #include "editing/sorting.h"
 #include "editing/undo.h"
 #include "grid/sheettablemodel.h"
@@ -153,8 +153,8 @@ void benchViewCommands(QTextStream& out, const QString& folder, int runs) {
         aggregation::KamokuSerchClick(b.s);
     });
     view(QStringLiteral("kamoku summary table"), [](ShownBook& b) {
-        b.s.kamokuPicker.items = QStringList{"会費", "事業収入", "雑収入", "補助金", "消耗品費", "通信費",
-                                             "交通費", "会議費", "印刷費", "慶弔費", "行事費"};
+        b.s.kamokuPicker.items = QStringList{"会費",   "事業収入", "雑収入", "補助金", "消耗品費", "通信費",
+                                             "交通費", "会議費",   "印刷費", "慶弔費", "行事費"};
         aggregation::KamokuAllClick(b.s);
     });
     view(QStringLiteral("replace all 会費 in the tekiyou"), [](ShownBook& b) {

@@ -444,7 +444,8 @@ bool saveSheet(MainState& s, Sender sender) {
         if (chosen.isEmpty())
             return false;
     }
-    const bool keepBackup = s.com.optionIs(Opt::SaveBackup, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
+    const bool keepBackup =
+        s.com.optionIs(Opt::SaveBackup, u'1') && (sender == Sender::FileSave1 || sender == Sender::MainWindow);
     if (!writeBook(s, s.tempPathName, keepBackup)) {
         s.tempPathName = open; // a name that was not written does not become the open book
         s.tempDir = openDir;

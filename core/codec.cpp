@@ -27,15 +27,24 @@ constexpr char16_t kOneWayCharacter = 0xF86F;
 
 QChar lookalike(char16_t c) {
     switch (c) {
-    case 0x301C: return QChar(0xFF5E); // WAVE DASH -> FULLWIDTH TILDE
-    case 0x2212: return QChar(0xFF0D); // MINUS SIGN -> FULLWIDTH HYPHEN-MINUS
-    case 0x2016: return QChar(0x2225); // DOUBLE VERTICAL LINE -> PARALLEL TO
-    case 0x2014: return QChar(0x2015); // EM DASH -> HORIZONTAL BAR
-    case 0x00A2: return QChar(0xFFE0); // CENT SIGN
-    case 0x00A3: return QChar(0xFFE1); // POUND SIGN
-    case 0x00AC: return QChar(0xFFE2); // NOT SIGN
-    case 0x00A5: return QChar(u'\\');  // YEN SIGN -> 5C, shown as ¥ by Japanese fonts
-    default: return QChar(c);
+    case 0x301C:
+        return QChar(0xFF5E); // WAVE DASH -> FULLWIDTH TILDE
+    case 0x2212:
+        return QChar(0xFF0D); // MINUS SIGN -> FULLWIDTH HYPHEN-MINUS
+    case 0x2016:
+        return QChar(0x2225); // DOUBLE VERTICAL LINE -> PARALLEL TO
+    case 0x2014:
+        return QChar(0x2015); // EM DASH -> HORIZONTAL BAR
+    case 0x00A2:
+        return QChar(0xFFE0); // CENT SIGN
+    case 0x00A3:
+        return QChar(0xFFE1); // POUND SIGN
+    case 0x00AC:
+        return QChar(0xFFE2); // NOT SIGN
+    case 0x00A5:
+        return QChar(u'\\'); // YEN SIGN -> 5C, shown as ¥ by Japanese fonts
+    default:
+        return QChar(c);
     }
 }
 
@@ -165,7 +174,8 @@ void locate(const QStringList& lines, qsizetype at, WriteResult& result) {
             result.badLine = i;
             result.badColumn = int(at - offset);
             const QString mapped = mapLookalikes(lines.at(i));
-            const int len = (result.badColumn + 1 < mapped.size() && mapped.at(result.badColumn).isHighSurrogate()) ? 2 : 1;
+            const int len =
+                (result.badColumn + 1 < mapped.size() && mapped.at(result.badColumn).isHighSurrogate()) ? 2 : 1;
             result.badText = mapped.mid(result.badColumn, len);
             return;
         }

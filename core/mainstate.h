@@ -128,15 +128,15 @@ struct MainState {
     QString tempDir;
     QString oldVersion;
     int pxpInch = 96;
-    std::array<QString, 7> fileTitles;   // trimmed titles of row 0, cells 0-6
-    RowSnapshot UndoListStart;           // rows 1..maxl right after loading (初期画面に戻る)
+    std::array<QString, 7> fileTitles; // trimmed titles of row 0, cells 0-6
+    RowSnapshot UndoListStart;         // rows 1..maxl right after loading (初期画面に戻る)
 
     // --- window texts
     QString caption;
     QString statusMax;      // " Max:" + maxl
     QString insertModeText; // " 挿入" or " 上書"
     bool secondToolBarVisible = false;
-    QString kamokuTitle; // the summary table's title on the second tool bar (KamokuText)
+    QString kamokuTitle;                    // the summary table's title on the second tool bar (KamokuText)
     std::array<QString, 4> historyCaptions; // OldOpen1..4
     std::array<bool, 4> historyVisible{};
     bool showMarkChecked = true;    // マークを表示する
@@ -197,12 +197,12 @@ struct MainState {
     bool instError = false; // the start failed: the first tick closes the window
     bool gSetup = false;    // first run after an installation
     QString archString = QStringLiteral("64bit");
-    QString helpFile;             // the help file in the program folder
-    QString senderStr;            // what opened the next dialog: "miniHelp", "PrintSheet", "InpSheet" …
-    int screenPpi = 96;           // the screen's pixels per inch (vertical)
-    int pageRows = 30;            // sheet rows per printed page
-    bool extendedEditing = true;  // the grid's own editor and the insert indicator (ComList 6 "0")
-    int gridStyle = 0;            // 表のスタイル: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション
+    QString helpFile;            // the help file in the program folder
+    QString senderStr;           // what opened the next dialog: "miniHelp", "PrintSheet", "InpSheet" …
+    int screenPpi = 96;          // the screen's pixels per inch (vertical)
+    int pageRows = 30;           // sheet rows per printed page
+    bool extendedEditing = true; // the grid's own editor and the insert indicator (ComList 6 "0")
+    int gridStyle = 0;           // 表のスタイル: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション
     bool windowTakesSheetFont = false; // ComList 23 "1": the whole window in the sheet font
     bool wholeCellSelect = false;      // a cell's text is selected whole on entry (ComList 7 "0")
     int setupFontSize = 0;             // a font size chosen in the first-run dialog, 0 when none

@@ -123,9 +123,13 @@ int SystemPlatform::screenPixelsPerInch() const {
     return 96;
 }
 
-QString SystemPlatform::osName() const { return QSysInfo::prettyProductName(); }
+QString SystemPlatform::osName() const {
+    return QSysInfo::prettyProductName();
+}
 
-QString SystemPlatform::osVersion() const { return QSysInfo::kernelVersion(); }
+QString SystemPlatform::osVersion() const {
+    return QSysInfo::kernelVersion();
+}
 
 void SystemPlatform::beep() {
     // The widget layer rings the desktop bell; without a window the terminal bell will do.

@@ -585,7 +585,6 @@ void noteAmountAtCursor(MainState& s) {
         s.ffSyukin = amountAt(s, s.lno, Col::Outkin);
 }
 
-
 bool NoteKeisan(MainState& s, Sender, bool kmkflg, bool downk) {
     if (s.maxl == 0 || (s.maxl >= 2 && s.lno == s.maxl) || s.sortedView())
         return false;

@@ -12,6 +12,10 @@ void setPosition(QString& list, int position, QChar value) {
 
 } // namespace
 
-void ComRec::setOption(int position, QChar value) { setPosition(ComList, position, value); }
+void ComRec::setOption(int position, QChar value) {
+    setPosition(ComList, position, value);
+}
 
-void ComRec::setShow(int position, QChar value) { setPosition(ShowList, position, value); }
+void ComRec::setShow(int position, QChar value) {
+    setPosition(ShowList, position, value);
+}

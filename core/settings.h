@@ -87,10 +87,14 @@ struct ComRec {
     int PrintFormLeft = 1, PrintFormTop = 1, PrintFormWidth = 980, PrintFormHeight = 800;
 
     // ComList and ShowList positions are 1-based, as the options are numbered.
-    QChar option(int position) const { return position >= 1 && position <= ComList.size() ? ComList.at(position - 1) : QChar(u'0'); }
+    QChar option(int position) const {
+        return position >= 1 && position <= ComList.size() ? ComList.at(position - 1) : QChar(u'0');
+    }
     bool optionIs(int position, char16_t value) const { return option(position) == QChar(value); }
     void setOption(int position, QChar value);
-    QChar show(int position) const { return position >= 1 && position <= ShowList.size() ? ShowList.at(position - 1) : QChar(u'0'); }
+    QChar show(int position) const {
+        return position >= 1 && position <= ShowList.size() ? ShowList.at(position - 1) : QChar(u'0');
+    }
     void setShow(int position, QChar value);
 
     bool operator==(const ComRec&) const = default;

@@ -15,6 +15,8 @@ constexpr std::int32_t sub(std::int32_t a, std::int32_t b) {
 constexpr std::int32_t mul(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
-constexpr std::int32_t neg(std::int32_t a) { return sub(0, a); }
+constexpr std::int32_t neg(std::int32_t a) {
+    return sub(0, a);
+}
 
 } // namespace wrap

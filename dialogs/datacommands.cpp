@@ -22,9 +22,8 @@ void addDataAndHelpCommands(CommandTable& table, QWidget* window) {
         call.closeProgram = DataRestorLumoClick(s, window->font(), progress.watch());
     });
     add("Delete1Click", Delete1Click);
-    table.add(QStringLiteral("OldOpen1Click"), [](MainState& s, CommandCall& call) {
-        OldOpen1Click(s, int(call.sender) - int(Sender::OldOpen1));
-    });
+    table.add(QStringLiteral("OldOpen1Click"),
+              [](MainState& s, CommandCall& call) { OldOpen1Click(s, int(call.sender) - int(Sender::OldOpen1)); });
     add("oldFileClearClick", oldFileClearClick);
     add("HelpOnClick", HelpOnClick);
     add("miniHelpClick", miniHelpClick);

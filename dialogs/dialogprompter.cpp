@@ -4,14 +4,14 @@
 #include "core/platform.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/calenderdlg.h"
+#include "dialogs/cashinitdlg.h"
+#include "dialogs/gidedlg.h"
+#include "dialogs/helpwindow.h"
+#include "dialogs/installdlg.h"
 #include "editing/replacedlg.h"
 #include "editing/serchdlg.h"
 #include "lists/koumokudlg.h"
 #include "lists/listeditform.h"
-#include "dialogs/gidedlg.h"
-#include "dialogs/helpwindow.h"
-#include "dialogs/cashinitdlg.h"
-#include "dialogs/installdlg.h"
 #include "lists/listpickers.h"
 #include "lists/titledlg.h"
 
@@ -125,7 +125,6 @@ OptionsResult DialogPrompter::execOptions(const OptionsRequest& request) {
     return dialog.optionsResult();
 }
 
-
 bool DialogPrompter::execStartGuide(MainState& s) {
     TGideDlg guide(s, m_run, m_parent);
     guide.exec();
@@ -193,7 +192,8 @@ std::optional<QString> DialogPrompter::execSerchDlg(const SerchRequest& request)
 }
 
 std::optional<ReplaceResult> DialogPrompter::execReplaceDlg(const ReplaceRequest& request) {
-    TReplaceDlg dialog(request, [this](const QString& text) { information(text); }, parentWidget());
+    TReplaceDlg dialog(
+        request, [this](const QString& text) { information(text); }, parentWidget());
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.result();

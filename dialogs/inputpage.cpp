@@ -3,7 +3,6 @@
 #include "dialogs/optionsmessages.h"
 #include "dialogs/radiogroup.h"
 
-
 namespace {
 constexpr int kStandardInput = 1; // 標準入力モード
 }

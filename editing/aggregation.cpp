@@ -148,8 +148,7 @@ void TSerchClick(MainState& s) {
     if (s.aggregatedView())
         return;
     s.KamokuItem = s.lno >= 1 && s.lno < s.sheet.rowCount() ? s.sheet.at(s.lno, Col::Tekiyou) : QString();
-    const std::optional<QString> text =
-        s.prompter.showSerchDlg({s.mSelectStr.isEmpty() ? s.KamokuItem : s.mSelectStr});
+    const std::optional<QString> text = s.prompter.showSerchDlg({s.mSelectStr.isEmpty() ? s.KamokuItem : s.mSelectStr});
     if (!text || text->isEmpty())
         return finishView(s);
     s.KamokuItem = *text;

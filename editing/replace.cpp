@@ -72,8 +72,8 @@ bool replaceCell(MainState& s, Replacing& job, int r, int c) {
         s.kno = c;
         s.shRow = r;
         s.shSelectStr = job.search;
-        job.answer = s.prompter.ShowMsgDlg(job.question, MsgType::Information,
-                                           MsgButton::YesNoCancel | MsgButton::All, MsgDefault::Cancel);
+        job.answer = s.prompter.ShowMsgDlg(job.question, MsgType::Information, MsgButton::YesNoCancel | MsgButton::All,
+                                           MsgDefault::Cancel);
     }
     if (job.answer == ModalResult::mrNo)
         return true;

@@ -285,9 +285,9 @@ void SheetController::drawSearchHit(QPainter* painter, int row, int col, const Q
     const MainState& s = m_state;
     if (s.replaceItem == Sender::None || row != s.shRow || s.shSelectStr.isEmpty())
         return;
-    const int hitCol = s.replaceItem == Sender::KamokuRep ? Col::Kamoku
+    const int hitCol = s.replaceItem == Sender::KamokuRep    ? Col::Kamoku
                        : s.replaceItem == Sender::TekiyouRep ? Col::Tekiyou
-                                                            : s.shCol;
+                                                             : s.shCol;
     if (col != hitCol || row >= s.sheet.rowCount())
         return;
     const QString& text = s.sheet.at(row, col);

@@ -57,7 +57,8 @@ int typedNumber(const QString& text) {
 
 // An income in the opening row while the carry amount is set not to be shown: refused.
 bool carryIncomeRefused(const MainState& s) {
-    return s.com.optionIs(Opt::CarryAmount, u'1') && s.lno == 1 && s.kno == Col::Inkin && !s.sheet.at(1, Col::Inkin).isEmpty();
+    return s.com.optionIs(Opt::CarryAmount, u'1') && s.lno == 1 && s.kno == Col::Inkin &&
+           !s.sheet.at(1, Col::Inkin).isEmpty();
 }
 
 // Removes such an income before it is committed, so it never reaches the opening balance or the

@@ -124,8 +124,7 @@ std::pair<int, int> askDateRange(MainState& s) {
     const int from = rowsSelected ? sel.top() : s.lno;
     const int to = rowsSelected ? std::min(sel.bottom(), lastEntry) : lastEntry;
     const QString question = rowsSelected ? viewmsg::sortRows(from, to) : viewmsg::sortFromCursor;
-    if (s.prompter.ShowMsgDlg(question, MsgType::Information, MsgButton::OKCancel, MsgDefault::OK) !=
-        ModalResult::mrOk)
+    if (s.prompter.ShowMsgDlg(question, MsgType::Information, MsgButton::OKCancel, MsgDefault::OK) != ModalResult::mrOk)
         return {0, 0};
     return {from, to};
 }

@@ -6,21 +6,24 @@
 namespace viewmsg {
 
 // Sorting.
-inline const QString cursorOnLastRow = QStringLiteral(
-    "カーソルが最下行では並べ替えができません。カーソルを開始位置まで移動してください。");
+inline const QString cursorOnLastRow =
+    QStringLiteral("カーソルが最下行では並べ替えができません。カーソルを開始位置まで移動してください。");
 inline const QString sortFromCursor = QStringLiteral("カーソル点滅行から下を並べ替えます。");
 inline QString sortRows(int from, int to) {
-    return QString::number(from) + QStringLiteral("～") + QString::number(to) + QStringLiteral("行目まで並べ替えます。");
+    return QString::number(from) + QStringLiteral("～") + QString::number(to) +
+           QStringLiteral("行目まで並べ替えます。");
 }
 inline const QString firstRowCode =
     QStringLiteral("１行目の西暦符号が異常です。「元に戻す」ボタンを押してから修正して下さい。");
 
 // Aggregation views.
 inline QString noKamoku(const QString& kamoku) {
-    return QStringLiteral("指定された「") + kamoku + QStringLiteral("」はデータ内に存在しません。別な科目を指定して下さい。");
+    return QStringLiteral("指定された「") + kamoku +
+           QStringLiteral("」はデータ内に存在しません。別な科目を指定して下さい。");
 }
 inline QString noTekiyou(const QString& text) {
-    return QStringLiteral("指定された「") + text + QStringLiteral("」はデータ内に存在しません。別な文字で捜して下さい。");
+    return QStringLiteral("指定された「") + text +
+           QStringLiteral("」はデータ内に存在しません。別な文字で捜して下さい。");
 }
 inline const QString noDates = QStringLiteral("集計できませんでした。指定年月日を変更して下さい。");
 inline const QString notFound = QStringLiteral("見つかりませんでした。");

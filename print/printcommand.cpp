@@ -53,7 +53,6 @@ void Print1Click(MainState& s, PrintForms& forms, bool preview) {
 }
 
 void addPrintCommands(CommandTable& table, PrintForms& forms) {
-    table.add(QStringLiteral("Print1Click"), [&forms](MainState& s, CommandCall& call) {
-        Print1Click(s, forms, call.sender == Sender::PrintPrv);
-    });
+    table.add(QStringLiteral("Print1Click"),
+              [&forms](MainState& s, CommandCall& call) { Print1Click(s, forms, call.sender == Sender::PrintPrv); });
 }

@@ -5,8 +5,8 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QPaintEngine>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>

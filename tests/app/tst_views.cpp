@@ -72,7 +72,8 @@ struct Program {
         QStringList rows;
         TExtGrid* grid = form->sheetGrid();
         for (int r = 1; r < grid->RowCount(); ++r)
-            rows << QStringList{grid->cell(r, Col::Tekiyou), grid->cell(r, Col::Outkin), grid->cell(r, Col::Zan)}.join(u'|');
+            rows << QStringList{grid->cell(r, Col::Tekiyou), grid->cell(r, Col::Outkin), grid->cell(r, Col::Zan)}.join(
+                u'|');
         return rows;
     }
     bool checked(const char* item) const { return form->action(QString::fromLatin1(item))->isChecked(); }
@@ -126,7 +127,8 @@ private slots:
         p.prompter.answer(ModalResult::mrAll);
         p.form->runCommand(QStringLiteral("AllReplaceClick"), QStringLiteral("AllReplace"));
         QCOMPARE(p.prompter.cellsAtQuestions, QStringList{QStringLiteral("2,5")});
-        QCOMPARE(p.rowsShown(), (QStringList{"前年度繰越||10,000", "スーパー|1,300|8,700", "***** 合   計 *****|1,300|8,700"}));
+        QCOMPARE(p.rowsShown(),
+                 (QStringList{"前年度繰越||10,000", "スーパー|1,300|8,700", "***** 合   計 *****|1,300|8,700"}));
         QCOMPARE(p.form->state().replaceItem, Sender::None);
     }
 };

@@ -27,9 +27,15 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    bool mounted() const {
+        return m_mounted;
+    }
+    QString path() const {
+        return m_dir.path();
+    }
+    QString filePath(const QString& name) const {
+        return m_dir.filePath(name);
+    }
 
     // Fills the disk with the file "filler" until only `room` bytes are left.
     bool fill(qint64 room) {
@@ -48,8 +54,8 @@ private:
 };
 
 // The note a test leaves where the small disk cannot be mounted.
-#define SKIP_WITHOUT_SMALL_DISK(disk)                                                                              \
-    do {                                                                                                           \
-        if (!(disk).mounted())                                                                                     \
-            QSKIP("mounting a 64 KB tmpfs was refused (needs root): the full-disk case is not tested here");       \
+#define SKIP_WITHOUT_SMALL_DISK(disk)                                                                                  \
+    do {                                                                                                               \
+        if (!(disk).mounted())                                                                                         \
+            QSKIP("mounting a 64 KB tmpfs was refused (needs root): the full-disk case is not tested here");           \
     } while (false)

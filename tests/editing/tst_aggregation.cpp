@@ -48,33 +48,36 @@ private slots:
             << QStringList{"2024.04.10|Abc|Pen||800|-800| ", "2024.04.15|abc|会費返金||200|-1,000| ",
                            "||" + kTotal + "||1,000|-1,000|NGK"}
             << none;
-        QTest::newRow("科目別集計 without rows")
-            << int(View::Kamoku) << 4 << QString() << QRect() << list << QStringList() << QStringList{viewmsg::noKamoku("通信費")};
-        QTest::newRow("摘要別集計")
-            << int(View::Tekiyou) << 1 << QString() << QRect() << list
-            << QStringList{"2024.04.01|会費|4月会費|3,000||3,000| ", "2024.04.15|abc|会費返金||200|2,800| ",
-                           "2024.05.01|会費|5月会費|3,000||5,800| ", "||" + kTotal + "|6,000|200|5,800|NGK"}
-            << none;
-        QTest::newRow("摘要別集計 keeps letter case")
-            << int(View::Tekiyou) << 2 << QString() << QRect() << list << QStringList() << QStringList{viewmsg::noTekiyou("pen")};
+        QTest::newRow("科目別集計 without rows") << int(View::Kamoku) << 4 << QString() << QRect() << list
+                                                 << QStringList() << QStringList{viewmsg::noKamoku("通信費")};
+        QTest::newRow("摘要別集計") << int(View::Tekiyou) << 1 << QString() << QRect() << list
+                                    << QStringList{"2024.04.01|会費|4月会費|3,000||3,000| ",
+                                                   "2024.04.15|abc|会費返金||200|2,800| ",
+                                                   "2024.05.01|会費|5月会費|3,000||5,800| ",
+                                                   "||" + kTotal + "|6,000|200|5,800|NGK"}
+                                    << none;
+        QTest::newRow("摘要別集計 keeps letter case") << int(View::Tekiyou) << 2 << QString() << QRect() << list
+                                                      << QStringList() << QStringList{viewmsg::noTekiyou("pen")};
         QTest::newRow("年月日別集計 of April")
             << int(View::Ymd) << 0 << QStringLiteral("240401-240430") << QRect() << list
-            << QStringList{"2024.04.01||前年度繰越||||NKR", "2024.04.01|会費|4月会費|3,000||3,000| ",
-                           "2024.04.10|Abc|Pen||800|2,200| ", "2024.04.15|abc|会費返金||200|2,000| ",
+            << QStringList{"2024.04.01||前年度繰越||||NKR",         "2024.04.01|会費|4月会費|3,000||3,000| ",
+                           "2024.04.10|Abc|Pen||800|2,200| ",       "2024.04.15|abc|会費返金||200|2,000| ",
                            "2024.04.30|交通費|電車代||500|1,500| ", "||" + kTotal + "|3,000|1,500|1,500|NGK"}
             << none;
-        QTest::newRow("年月日別集計 without rows")
-            << int(View::Ymd) << 0 << QStringLiteral("250101-250131") << QRect() << list << QStringList() << QStringList{viewmsg::noDates};
-        QTest::newRow("摘要検索集計")
-            << int(View::Search) << 0 << QStringLiteral("会費") << QRect() << list
-            << QStringList{"2024.04.01|会費|4月会費|3,000||3,000| ", "2024.04.15|abc|会費返金||200|2,800| ",
-                           "2024.05.01|会費|5月会費|3,000||5,800| ", "||*** 小計 ***|6,000|200|5,800|SK"}
-            << none;
-        QTest::newRow("摘要検索集計 without rows")
-            << int(View::Search) << 0 << QStringLiteral("zzz") << QRect() << list << QStringList() << QStringList{viewmsg::notFound};
-        const QStringList wholeSheet{"2024.05.31|会費||6,000|||", "2024.05.31|ABC|||1,000||", "2024.05.31|交通費|||500||",
-                                     "||" + kTotal + "|6,000|1,500||NGK"};
-        QTest::newRow("科目集計表 of the sheet") << int(View::Summary) << 0 << QString() << QRect() << list << wholeSheet << none;
+        QTest::newRow("年月日別集計 without rows") << int(View::Ymd) << 0 << QStringLiteral("250101-250131") << QRect()
+                                                   << list << QStringList() << QStringList{viewmsg::noDates};
+        QTest::newRow("摘要検索集計") << int(View::Search) << 0 << QStringLiteral("会費") << QRect() << list
+                                      << QStringList{"2024.04.01|会費|4月会費|3,000||3,000| ",
+                                                     "2024.04.15|abc|会費返金||200|2,800| ",
+                                                     "2024.05.01|会費|5月会費|3,000||5,800| ",
+                                                     "||*** 小計 ***|6,000|200|5,800|SK"}
+                                      << none;
+        QTest::newRow("摘要検索集計 without rows") << int(View::Search) << 0 << QStringLiteral("zzz") << QRect() << list
+                                                   << QStringList() << QStringList{viewmsg::notFound};
+        const QStringList wholeSheet{"2024.05.31|会費||6,000|||", "2024.05.31|ABC|||1,000||",
+                                     "2024.05.31|交通費|||500||", "||" + kTotal + "|6,000|1,500||NGK"};
+        QTest::newRow("科目集計表 of the sheet")
+            << int(View::Summary) << 0 << QString() << QRect() << list << wholeSheet << none;
         QTest::newRow("科目集計表 of two selected rows is of the sheet")
             << int(View::Summary) << 0 << QString() << QRect(QPoint(1, 2), QPoint(8, 3)) << list << wholeSheet << none;
         QTest::newRow("科目集計表 of rows 2-4")
@@ -146,11 +149,16 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message");
-        QTest::newRow("both empty") << "" << "" << viewmsg::startEmpty;
-        QTest::newRow("end empty") << "24040" << "" << viewmsg::endEmpty;
-        QTest::newRow("start short") << "24040" << "24043" << viewmsg::startShort;
-        QTest::newRow("end short") << "240401" << "24043" << viewmsg::endShort;
-        QTest::newRow("six digits each") << "240401" << "240430" << QString();
+        QTest::newRow("both empty") << ""
+                                    << "" << viewmsg::startEmpty;
+        QTest::newRow("end empty") << "24040"
+                                   << "" << viewmsg::endEmpty;
+        QTest::newRow("start short") << "24040"
+                                     << "24043" << viewmsg::startShort;
+        QTest::newRow("end short") << "240401"
+                                   << "24043" << viewmsg::endShort;
+        QTest::newRow("six digits each") << "240401"
+                                         << "240430" << QString();
     }
     void rangeCheck() {
         QFETCH(QString, start);

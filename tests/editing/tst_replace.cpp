@@ -41,23 +41,26 @@ private slots:
         QTest::addColumn<bool>("fromTop");
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("yes, no, yes") << int(ReplaceMode::Tekiyou) << "会費" << "会費X" << true << Answers{Yes, No, Yes}
+        QTest::newRow("yes, no, yes") << int(ReplaceMode::Tekiyou) << "会費"
+                                      << "会費X" << true << Answers{Yes, No, Yes}
                                       << QStringList{"2,3=4月会費X", "4,3=会費返金", "6,3=5月会費X"};
-        QTest::newRow("no to every question") << int(ReplaceMode::Tekiyou) << "会費" << "X" << true
-                                              << Answers{No, No, No}
-                                              << QStringList{"2,3=4月会費", "4,3=会費返金", "6,3=5月会費"};
-        QTest::newRow("ab in xab AB, both replaced") << int(ReplaceMode::Tekiyou) << "ab" << "z" << true << Answers{Yes}
-                                                     << QStringList{"5,3=xz z"};
+        QTest::newRow("no to every question")
+            << int(ReplaceMode::Tekiyou) << "会費"
+            << "X" << true << Answers{No, No, No} << QStringList{"2,3=4月会費", "4,3=会費返金", "6,3=5月会費"};
+        QTest::newRow("ab in xab AB, both replaced") << int(ReplaceMode::Tekiyou) << "ab"
+                                                     << "z" << true << Answers{Yes} << QStringList{"5,3=xz z"};
         QTest::newRow("kamoku: exact case finds, any case replaced")
-            << int(ReplaceMode::Kamoku) << "ab" << "" << true << Answers{Yes} << QStringList{"3,2=Abc", "4,2=c"};
+            << int(ReplaceMode::Kamoku) << "ab"
+            << "" << true << Answers{Yes} << QStringList{"3,2=Abc", "4,2=c"};
         QTest::newRow("from the cursor on row 4, all at once")
-            << int(ReplaceMode::Tekiyou) << "会費" << "X" << false << Answers{All}
-            << QStringList{"2,3=4月会費", "4,3=X返金", "6,3=5月X"};
-        QTest::newRow("cancel stops") << int(ReplaceMode::Tekiyou) << "会費" << "X" << true << Answers{Yes, Cancel}
+            << int(ReplaceMode::Tekiyou) << "会費"
+            << "X" << false << Answers{All} << QStringList{"2,3=4月会費", "4,3=X返金", "6,3=5月X"};
+        QTest::newRow("cancel stops") << int(ReplaceMode::Tekiyou) << "会費"
+                                      << "X" << true << Answers{Yes, Cancel}
                                       << QStringList{"2,3=4月X", "4,3=会費返金", "6,3=5月会費"};
         QTest::newRow("amounts in all columns, recalculated")
-            << int(ReplaceMode::All) << "3,000" << "4,000" << true << Answers{All}
-            << QStringList{"2,4=4,000", "6,4=4,000", "6,6=16,500", "8,4=8,000"};
+            << int(ReplaceMode::All) << "3,000"
+            << "4,000" << true << Answers{All} << QStringList{"2,4=4,000", "6,4=4,000", "6,6=16,500", "8,4=8,000"};
     }
     void replace() {
         QFETCH(int, mode);
@@ -77,9 +80,11 @@ private slots:
         if (ReplaceMode(mode) == ReplaceMode::All)
             replace::AllReplaceClick(b.s);
         else
-            replace::TekiyouRepClick(b.s, ReplaceMode(mode) == ReplaceMode::Kamoku ? Sender::KamokuRep : Sender::TekiyouRep);
+            replace::TekiyouRepClick(b.s,
+                                     ReplaceMode(mode) == ReplaceMode::Kamoku ? Sender::KamokuRep : Sender::TekiyouRep);
         QVERIFY(b.prompter.allAnswersUsed());
-        const QString question = ReplaceMode(mode) == ReplaceMode::All ? viewmsg::replaceAllQuestion : viewmsg::replaceQuestion;
+        const QString question =
+            ReplaceMode(mode) == ReplaceMode::All ? viewmsg::replaceAllQuestion : viewmsg::replaceQuestion;
         QCOMPARE(b.prompter.texts(), QStringList(answers.size(), question));
         for (const QString& cell : cells) {
             const int r = cell.section(u',', 0, 0).toInt();
@@ -125,7 +130,8 @@ private slots:
         QTest::addColumn<QStringList>("history");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("30 and a new text: the oldest goes") << numbered(30) << "new" << QStringList{"new"} + numbered(29);
+        QTest::newRow("30 and a new text: the oldest goes")
+            << numbered(30) << "new" << QStringList{"new"} + numbered(29);
         QTest::newRow("a text used before moves to the top")
             << QStringList{"a", "b", "c"} << "c" << QStringList{"c", "a", "b"};
         QTest::newRow("letter case aside") << QStringList{"a", "Pen", "c"} << "pEN" << QStringList{"pEN", "a", "c"};

@@ -63,8 +63,8 @@ private slots:
             << fixture("date-equal") << 2 << QRect() << fromCursor;
         QTest::newRow("an entry before the opening carry row")
             << fixture("date-before-carry") << 1 << QRect() << fromCursor;
-        QTest::newRow("rows 5-8 selected") << fixture("date-rows5-8") << 8 << wholeRows(5, 8)
-                                           << QStringLiteral("5～8行目まで並べ替えます。");
+        QTest::newRow("rows 5-8 selected")
+            << fixture("date-rows5-8") << 8 << wholeRows(5, 8) << QStringLiteral("5～8行目まで並べ替えます。");
     }
     void dateSort() {
         QFETCH(QString, folder);

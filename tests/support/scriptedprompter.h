@@ -76,8 +76,7 @@ public:
     bool allAnswersUsed() const {
         return m_answers.empty() && m_paths.empty() && m_kamokuPicks.empty() && m_tekiyouPicks.empty() &&
                m_datePicks.empty() && m_firstRunAnswers.empty() && m_guides.empty() && m_printAnswers.empty() &&
-               m_abouts.empty() && m_options.empty() && m_serchYmds.empty() &&
-               m_serches.empty() && m_replaces.empty();
+               m_abouts.empty() && m_options.empty() && m_serchYmds.empty() && m_serches.empty() && m_replaces.empty();
     }
 
 protected:

@@ -15,7 +15,9 @@ std::map<std::string, Factory>& registry() {
 }
 } // namespace
 
-void add(const char* name, Factory factory) { registry()[name] = std::move(factory); }
+void add(const char* name, Factory factory) {
+    registry()[name] = std::move(factory);
+}
 
 int runAll(int argc, char** argv) {
     QStringList qtArgs{QString::fromLocal8Bit(argv[0])};
