@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev qt6-translations-l10n
     fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho
     poppler-utils xvfb xauth
-    libqt6svg6 desktop-file-utils
+    libqt6svg6 desktop-file-utils clang-format git
 )
 missing=()
 for p in "${packages[@]}"; do
