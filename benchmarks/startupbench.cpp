@@ -8,7 +8,7 @@
 #include "core/codec.h"
 #include "core/platform.h"
 #include "core/settingsfile.h"
-#include "dialogs/msgdlg.h"
+#include "dialogs/dialogprompter.h"
 
 #include <QApplication>
 #include <QDir>
