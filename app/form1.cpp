@@ -560,7 +560,7 @@ void TForm1::redrawStatus() {
     m_totalsBar.set(1, Col::Tekiyou, QStringLiteral("合   計"));
     m_totalsModel->cellsChanged(0, m_totalsBar.rowCount() - 1);
     MaxText->setText(s.statusMax.isEmpty() ? QStringLiteral("Max") : s.statusMax.trimmed());
-    InsertText->setText(s.insertModeText.isEmpty() ? QStringLiteral(" 挿入") : s.insertModeText);
+    InsertText->setText(s.insertModeText.isEmpty() ? StatusText::InsertOn : s.insertModeText);
     if (!s.PageText.isEmpty())
         PageText->setText(s.PageText);
     ColCopyText->setText(s.ColCopyText);

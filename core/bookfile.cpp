@@ -9,6 +9,7 @@
 #include "core/prompter.h"
 #include "core/recalc.h"
 #include "core/sheetmodel.h"
+#include "core/startupmessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,6 @@ QString unreadable(const QString& name, const QString& reason) {
     return QStringLiteral("「") + name + QStringLiteral("」を読み込めませんでした。\r") + reason;
 }
 
-const QString kSaveQuestion = QStringLiteral("内容が変更されています。保存しますか？");
 const QString kRecalcFailed = QStringLiteral("計算異常のため保存できません。マシンを再起動してみて下さい。");
 const QString kSortedNoOverwrite =
     QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
@@ -477,7 +477,7 @@ void FileSave1Execute(MainState& s, Sender sender) {
 bool SaveMessage(MainState& s) {
     if (!s.sheetModified)
         return false;
-    if (s.prompter.ShowMsgDlg(msg::kSaveQuestion, MsgType::Information, MsgButton::YesNo, MsgDefault::Yes) !=
+    if (s.prompter.ShowMsgDlg(startmsg::kSaveQuestion, MsgType::Information, MsgButton::YesNo, MsgDefault::Yes) !=
         ModalResult::mrYes)
         return false;
     FileSave1Execute(s, Sender::FileSaveAs1);
@@ -510,7 +510,7 @@ bool FileNew1Execute(MainState& s) {
     DrawTitle(s, true);
     s.lno = 1;
     s.maxl = kNewSheetRows - 1;
-    s.statusMax = QStringLiteral("Max:") + QString::number(s.maxl);
+    s.statusMax = StatusText::maxText(s.maxl);
     s.Sinki = true;
     s.com.TekiyouName = currentNote(s).useTekiyou;
     s.UndoListOld.clear(); // its rows belong to the book that was open
@@ -750,12 +750,12 @@ bool finishLoad(MainState& s, Sender sender) {
     // The book as loaded, for 初期画面に戻る; the undo step of the previous book goes with it.
     s.UndoListStart = takeRows(sh, 1, s.maxl);
     s.UndoListOld.clear();
-    s.statusMax = QStringLiteral(" Max:") + QString::number(s.maxl);
+    s.statusMax = QLatin1Char(' ') + StatusText::maxText(s.maxl); // the status field's leading blank
 
     if (const int lastDated = lastDatedRow(s))
         FinishDateCell(s, 1, lastDated);
     InitYearBox(s, false);
-    s.insertModeText = s.insertMode ? QStringLiteral(" 挿入") : QStringLiteral(" 上書");
+    s.insertModeText = s.insertMode ? StatusText::InsertOn : StatusText::InsertOff;
     s.showMarkChecked = s.com.optionIs(Opt::HideMark, u'0');
     s.showSeirekiChecked = s.com.optionIs(Opt::HideSeireki, u'0');
     if (sh.rowCount() > 1 && sh.at(1, Col::Ymd).isEmpty())

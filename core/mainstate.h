@@ -133,7 +133,7 @@ struct MainState {
 
     // --- window texts
     QString caption;
-    QString statusMax;      // " Max:" + maxl
+    QString statusMax;      // "Max:" + maxl (StatusText::maxText)
     QString insertModeText; // " 挿入" or " 上書"
     bool secondToolBarVisible = false;
     QString kamokuTitle;                    // the summary table's title on the second tool bar (KamokuText)

@@ -4,6 +4,7 @@
 #include "core/prompter.h"
 #include "core/recalcmessages.h"
 #include "core/rows.h"
+#include "core/sheetmodel.h"
 #include "core/wrapint.h"
 
 #include <QLatin1StringView>
@@ -89,11 +90,6 @@ void clearCell(MainState& s, int row, int col) {
     QString& cell = s.sheet.row(row)[std::size_t(col)];
     if (!cell.isEmpty())
         cell.clear();
-}
-
-// A carry code has "KR" in its second and third characters (NKR, TKR, HKR and their X forms).
-bool isCarryCode(const QString& code) {
-    return code.size() >= 3 && code.at(1) == u'K' && code.at(2) == u'R';
 }
 
 // Income and expense of the rows of one run. Month totals and subtotals read again the rows the
@@ -511,7 +507,7 @@ bool walkRows(MainState& s, Run& run, int from) {
 void appendGrandTotalRow(MainState& s) {
     ++s.maxl;
     s.sheet.setRowCount(s.maxl + 1);
-    s.statusMax = QStringLiteral("Max:") + QString::number(s.maxl);
+    s.statusMax = StatusText::maxText(s.maxl);
     SpaceLine(s, s.maxl);
     // Numbered like every row, as the row commands number the rows they add.
     s.sheet.set(s.maxl, Col::No, QString::number(s.maxl));

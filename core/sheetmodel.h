@@ -35,6 +35,16 @@ inline const QString MonthTotal = QStringLiteral("*** 月次計   ***");
 inline const QString MonthCumulative = QStringLiteral("*** 月次累計 ***");
 } // namespace RowText
 
+// The status texts of the sheet: the insert mode of the grid's editor, and the row count as the
+// status bar and the list windows show it ("Max:15").
+namespace StatusText {
+inline const QString InsertOn = QStringLiteral(" 挿入");
+inline const QString InsertOff = QStringLiteral(" 上書");
+inline QString maxText(int rows) {
+    return QStringLiteral("Max:") + QString::number(rows);
+}
+} // namespace StatusText
+
 // Yearly closing is ComList position 10 "0", monthly "1".
 bool monthlyClosing(const MainState& s);
 

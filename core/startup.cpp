@@ -204,7 +204,7 @@ void FormShow(MainState& s, const QFont& windowFont) {
     s.com.gVersion = QString(kBookVersion).remove(QLatin1Char('.')).left(4).toInt();
 
     FileOpen1Execute(s, Sender::MainWindow);
-    s.statusMax = QStringLiteral(" Max:") + QString::number(s.maxl);
+    s.statusMax = QLatin1Char(' ') + StatusText::maxText(s.maxl); // the status field's leading blank
     s.wholeCellSelect = s.com.optionIs(Opt::CursorSelect, u'0');
 
     if (s.com.StartRow == 0)

@@ -22,7 +22,7 @@ namespace {
 using RowMatch = std::function<bool(const Sheet::Row&)>;
 
 void finishView(MainState& s) {
-    s.statusMax = QStringLiteral("Max:") + QString::number(s.sheet.rowCount() - 1);
+    s.statusMax = StatusText::maxText(s.sheet.rowCount() - 1);
     s.selection = QRect();
     UpdateCommandState(s);
 }

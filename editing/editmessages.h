@@ -21,8 +21,6 @@ inline const QString pasteFromDate = QStringLiteral("年月日のセル（桁）
 inline const QString monthEndRow =
     QStringLiteral("現在行では実行できません。\r月末の空白行にカーソルを移動してください。");
 
-inline const QString insertOn = QStringLiteral(" 挿入");
-inline const QString insertOff = QStringLiteral(" 上書");
 inline const QString colCopyOn = QStringLiteral(" 列の連続複写");
 inline const QString colCopyOff = QString(14, u' ');
 

@@ -17,7 +17,7 @@ namespace rows {
 namespace {
 
 void showMax(MainState& s) {
-    s.statusMax = QStringLiteral("Max:") + QString::number(s.maxl);
+    s.statusMax = StatusText::maxText(s.maxl);
 }
 
 void copyBlock(MainState& s, const QRect& block) {

@@ -3,6 +3,7 @@
 #include "core/mainstate.h"
 #include "core/prompter.h"
 #include "core/rows.h"
+#include "core/sheetmodel.h"
 
 #include <QFontMetrics>
 
@@ -24,7 +25,7 @@ bool AddLineClick(MainState& s) {
     }
     ++s.maxl;
     s.sheet.setRowCount(s.maxl + 1);
-    s.statusMax = QStringLiteral("Max:") + QString::number(s.maxl);
+    s.statusMax = StatusText::maxText(s.maxl);
     CopyLine(s, s.maxl, s.maxl - 1);
     ::SpaceLine(s, s.maxl - 1);
     fitRowNumberColumn(s);

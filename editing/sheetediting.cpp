@@ -174,7 +174,7 @@ void gridMove(MainState& s, int key) {
 
 void otherKey(MainState& s, int key, Qt::KeyboardModifiers modifiers, bool insertMode) {
     if (key == Qt::Key_Insert)
-        s.insertModeText = insertMode ? editmsg::insertOn : editmsg::insertOff;
+        s.insertModeText = insertMode ? StatusText::InsertOn : StatusText::InsertOff;
     if (isKeypadDecimal(key, modifiers) && s.kno >= Col::Inkin && !s.dotMsg) {
         s.prompter.information(editmsg::decimalPoint);
         s.dotMsg = true;

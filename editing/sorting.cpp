@@ -87,7 +87,7 @@ void numberRows(MainState& s, int from, int to) {
 }
 
 void showMax(MainState& s) {
-    s.statusMax = QStringLiteral("Max:") + QString::number(s.sheet.rowCount() - 1);
+    s.statusMax = StatusText::maxText(s.sheet.rowCount() - 1);
 }
 
 bool plainView(const MainState& s) {

@@ -86,7 +86,7 @@ QString ListEditor::listFolder() {
 }
 
 QString ListEditor::maxText() const {
-    return QStringLiteral("Max:") + QString::number(rows());
+    return StatusText::maxText(rows());
 }
 
 void ListEditor::setCaptionFor(const QString& path) {

@@ -3,6 +3,7 @@
 #include "core/mainstate.h"
 #include "core/prompter.h"
 #include "core/settingsfile.h"
+#include "core/sheetmodel.h"
 #include "lists/listmessages.h"
 
 #include <QDir>
@@ -86,7 +87,7 @@ PickerLoad loadPicker(MainState& s, ListKind kind) {
     load.loaded = true;
     load.caption =
         (kamoku ? listmsg::kamokuCaption : listmsg::tekiyouCaption) + u'（' + QFileInfo(path).fileName() + u'）';
-    load.maxText = QStringLiteral("Max:") + QString::number(list.rows());
+    load.maxText = StatusText::maxText(list.rows());
     if (upgrade)
         writeUpgraded(s, path, list);
     return load;
