@@ -1,5 +1,6 @@
 #include "app/toolicons.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIconEngine>
 #include <QLatin1StringView>
@@ -130,13 +131,7 @@ QIcon ownIcon(QLatin1StringView name) {
     return QIcon(new GridIconEngine(std::move(drawings)));
 }
 
-} // namespace
-
-QIcon toolIcon(const QString& itemName) {
-    const auto it = iconNames().find(itemName);
-    if (it == iconNames().end())
-        return {};
-    const QLatin1StringView name = it->second;
+QIcon iconNamed(QLatin1StringView name) {
     // Themes look a missing name up by its shorter forms ("cashbook-enter" …), which could
     // find a stranger's picture: our own names go straight to our drawings.
     if (name.startsWith(kOwnPrefix))
@@ -145,6 +140,26 @@ QIcon toolIcon(const QString& itemName) {
     if (!themed.isNull() && themed.availableSizes().contains(QSize(kToolIconSize, kToolIconSize)))
         return themed;
     return ownIcon(name);
+}
+
+} // namespace
+
+QIcon toolIcon(const QString& itemName) {
+    const auto it = iconNames().find(itemName);
+    if (it == iconNames().end())
+        return {};
+    // The menus and the tool bar share most pictures: each is looked up once, and let go with the
+    // application, whose pixmaps the pictures may hold.
+    static std::map<QLatin1StringView, QIcon> found;
+    static const bool clearedAtExit = [] {
+        qAddPostRoutine([] { found.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit);
+    const auto [known, added] = found.try_emplace(it->second);
+    if (added)
+        known->second = iconNamed(it->second);
+    return known->second;
 }
 
 QIcon programIcon() {
