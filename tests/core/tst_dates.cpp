@@ -1,5 +1,5 @@
 #include "core/dates.h"
-#include "tests/core/sheetfixture.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QTest>
@@ -12,7 +12,7 @@ const QString kBadLength = QStringLiteral("年月日の文字数は１文字、�
 const QString kBadDate = QStringLiteral("年月日が間違っています。");
 
 // Era display ("1") or Western ("0") with a year box, an era box and the date picker on 2024-05-20.
-void setBoxes(Book& b, bool era, const QString& year, EraBox box) {
+void setBoxes(StateFixture& b, bool era, const QString& year, EraBox box) {
     b.s.com.setOption(1, era ? u'1' : u'0');
     b.s.yearBox = year;
     b.s.gengouBox = box;
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, dsgYear);
         QFETCH(QStringList, messages);
-        Book b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
+        StateFixture b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
         setBoxes(b, era, year, EraBox(box));
         QString dsg = QStringLiteral("unchanged");
         QCOMPARE(CutPiriod(b.s, key, 1, dsg), result);
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, seirekiAfter);
         QFETCH(int, boxAfter);
-        Book b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
+        StateFixture b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
         setBoxes(b, era, year, EraBox(box));
         FinishDateCell(b.s, DateKey::Enter, 1);
         QCOMPARE(b.s.sheet.at(1, Col::Ymd), cell);
@@ -205,7 +205,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, date);
         QFETCH(QString, seireki);
-        Book b({date + "|||||||old", "||NGK||||NGK"});
+        StateFixture b({date + "|||||||old", "||NGK||||NGK"});
         setBoxes(b, era, "", EraBox(box));
         SetEraSign(b.s, 1);
         QCOMPARE(b.s.sheet.at(1, Col::Seireki), seireki);
@@ -213,8 +213,8 @@ private slots:
 
     // Switching the display rewrites column 1 from column 8; the new era starts on 2019-05-01.
     void switchesDisplay() {
-        Book b({"31.04.30|||||||20190430", "01.05.01|||||||20190501", "06.05.01|||||||20240501",
-                "||emptied||||| |20240601", "||NGK||||NGK"});
+        StateFixture b({"31.04.30|||||||20190430", "01.05.01|||||||20190501", "06.05.01|||||||20240501",
+                        "||emptied||||| |20240601", "||NGK||||NGK"});
         b.s.com.setOption(1, u'0');
         InitYearBox(b.s, true);
         QCOMPARE(column1(b), (QStringList{"2019.04.30", "2019.05.01", "2024.05.01", ""}));
@@ -273,7 +273,7 @@ private slots:
         QFETCH(QString, yearAfter);
         QFETCH(int, boxAfter);
         const QString seireki1 = row1.isEmpty() ? QString() : (era ? lastSeireki.left(4) : row1.left(4)) + "0401";
-        Book b({row1 + "|||||||" + seireki1, "|||||||" + lastSeireki, "||NGK||||NGK"});
+        StateFixture b({row1 + "|||||||" + seireki1, "|||||||" + lastSeireki, "||NGK||||NGK"});
         setBoxes(b, era, year, EraBox(box));
         InitYearBox(b.s, false);
         QCOMPARE(b.s.yearBox, yearAfter);
@@ -284,7 +284,7 @@ private slots:
     }
 
     void todayAndPicker() {
-        Book b;
+        StateFixture b;
         setBoxes(b, true, "31", EraBox::NewEra);
         QCOMPARE(TodayYMD(b.s, false, false), QStringLiteral("2024.05.20"));
         QCOMPARE(TodayYMD(b.s, true, false), QStringLiteral("06.05.20"));
@@ -301,7 +301,7 @@ private slots:
     }
 
     void yearBoxHandlers() {
-        Book b;
+        StateFixture b;
         b.s.yearBox = QStringLiteral("6");
         QVERIFY(!yearBoxKeyDown(b.s, DateKey::Left));
         QCOMPARE(b.s.yearBox, QStringLiteral("6"));
@@ -316,7 +316,7 @@ private slots:
     }
 
 private:
-    static QStringList column1(const Book& b) {
+    static QStringList column1(const StateFixture& b) {
         QStringList dates;
         for (int r = 1; r < b.s.maxl; ++r)
             dates << b.s.sheet.at(r, Col::Ymd);

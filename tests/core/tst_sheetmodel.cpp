@@ -1,6 +1,5 @@
 #include "core/sheetmodel.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QFontMetrics>
@@ -8,11 +7,8 @@
 
 namespace {
 
-struct Fixture {
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2024, 5, 1), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
+struct Fixture : StateFixture {
+    Fixture() : StateFixture(QDateTime(QDate(2024, 5, 1), QTime(10, 0))) {}
 };
 
 } // namespace

@@ -69,9 +69,8 @@ private slots:
         QFETCH(bool, fromTop);
         QFETCH(Answers, answers);
         QFETCH(QStringList, cells);
-        QTemporaryDir dir;
         FixtureBook b(kBook);
-        b.s.dataRootDir = dir.path();
+        b.s.dataRootDir = b.tmp.path();
         b.s.sheet.set(5, Col::Tekiyou, QStringLiteral("xab AB"));
         b.s.lno = 4;
         b.prompter.answerReplace(ReplaceResult{search, replacement, fromTop});
@@ -113,9 +112,8 @@ private slots:
     void notFound() {
         QFETCH(int, mode);
         QFETCH(QString, search);
-        QTemporaryDir dir;
         FixtureBook b(kBook);
-        b.s.dataRootDir = dir.path();
+        b.s.dataRootDir = b.tmp.path();
         b.prompter.answerReplace(ReplaceResult{search, QStringLiteral("x"), true});
         if (ReplaceMode(mode) == ReplaceMode::All)
             replace::AllReplaceClick(b.s);
@@ -146,9 +144,8 @@ private slots:
 
     // The dialog's texts go to the two files; an empty replacement leaves TReplace.dat alone.
     void historyFiles() {
-        QTemporaryDir dir;
         FixtureBook b(kBook);
-        b.s.dataRootDir = dir.path();
+        b.s.dataRootDir = b.tmp.path();
         QVERIFY(codec::writeLines(replace::serchPath(b.s), QStringList{"電車", "会費"}).ok());
         QVERIFY(codec::writeLines(replace::replacePath(b.s), QStringList{"交通"}).ok());
         b.s.mSelectStr = QStringLiteral("選択");

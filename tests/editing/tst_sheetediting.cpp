@@ -5,8 +5,7 @@
 #include "editing/rows.h"
 #include "editing/sheetediting.h"
 
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QFontMetrics>
@@ -16,23 +15,12 @@ using namespace sheetedit;
 
 namespace {
 
-// A book of `entries` blank entry rows (1..entries) and the grand total row below them.
-struct Book {
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 5, 3), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
-
-    explicit Book(int entries = 5) {
-        s.maxl = entries + 1;
-        s.sheet.setRowCount(s.maxl + 1);
-        for (int r = 1; r <= s.maxl; ++r) {
-            s.sheet.set(r, Col::No, QString::number(r));
-            s.sheet.set(r, Col::Code, QStringLiteral(" "));
-        }
-        s.sheet.set(s.maxl, Col::Code, QStringLiteral("NGK"));
+// A book of `entries` blank entry rows (1..entries) and the grand total row below them, with the
+// pickers' lists.
+struct BlankBook : StateFixture {
+    explicit BlankBook(int entries = 5) : StateFixture(QDateTime(QDate(2026, 5, 3), QTime(10, 0))) {
+        loadBlankBook(entries);
         s.sheet.set(s.maxl, Col::Tekiyou, QStringLiteral("***** 合   計 *****"));
-        s.start = false;
         s.kamokuPicker.items = QStringList{"現金", "交通費", "会費"};
         s.tekiyouPicker.items = QStringList{"電車代", "会費収入"};
         s.tekiyouPicker.thirds = QStringList{"交通費", ""};
@@ -66,7 +54,7 @@ private slots:
         QFETCH(int, col);
         QFETCH(QPoint, to);
         QFETCH(int, maxl);
-        Book b;
+        BlankBook b;
         b.at(row, col);
         b.key(Qt::Key_Return);
         QCOMPARE(b.cell(), to);
@@ -76,7 +64,7 @@ private slots:
     }
 
     void enterDownAndStop() {
-        Book b;
+        BlankBook b;
         EnterRightClick(b.s, EnterDirection::Down);
         b.at(2, 3);
         b.key(Qt::Key_Enter);
@@ -92,7 +80,7 @@ private slots:
     }
 
     void enterOnEmptyDateStays() {
-        Book b;
+        BlankBook b;
         b.s.sheet.set(3, Col::Seireki, QStringLiteral("20260503"));
         b.at(3, 1);
         b.key(Qt::Key_Return);
@@ -120,14 +108,14 @@ private slots:
         QFETCH(int, col);
         QFETCH(int, key);
         QFETCH(QPoint, to);
-        Book b;
+        BlankBook b;
         b.at(row, col);
         b.key(key);
         QCOMPARE(b.cell(), to);
     }
 
     void downOnTheLastRowAddsARow() {
-        Book b;
+        BlankBook b;
         b.at(6, 2);
         QCOMPARE(sheetKeyPress(b.s, Qt::Key_Down, Qt::ShiftModifier), KeyOutcome::PassToGrid);
         QCOMPARE(b.s.maxl, 6);
@@ -141,7 +129,7 @@ private slots:
     }
 
     void rowLimit() {
-        Book b;
+        BlankBook b;
         b.s.maxl = kMaxSheetRow;
         QVERIFY(!rows::AddLineClick(b.s));
         QCOMPARE(b.prompter.texts(), QStringList{"最大行に達しました。これ以上行を増やせません。"});
@@ -175,7 +163,7 @@ private slots:
         QFETCH(int, col);
         QFETCH(QString, typed);
         QFETCH(QString, result);
-        Book b;
+        BlankBook b;
         b.at(2, col);
         b.s.sheet.set(2, col, typed);
         b.key(Qt::Key_Return);
@@ -211,7 +199,7 @@ private slots:
         QFETCH(int, col);
         QFETCH(QString, text);
         QFETCH(QString, kept);
-        Book b;
+        BlankBook b;
         b.s.sheet.set(2, col, text);
         QCOMPARE(ExtGrid1SetEditText(b.s, col, 2, text), kept);
         QCOMPARE(b.s.sheet.at(2, col), kept);
@@ -220,7 +208,7 @@ private slots:
 
     // The change since the cell was entered goes to the recalculation, by Enter or by leaving.
     void amountCommit() {
-        Book b;
+        BlankBook b;
         b.s.sheet.set(2, Col::Inkin, QStringLiteral("1,000"));
         b.at(2, Col::Inkin);
         b.s.sheet.set(2, Col::Inkin, QStringLiteral("3,000"));
@@ -236,7 +224,7 @@ private slots:
 
     // A commit recomputes the balances below the row and the grand totals at once.
     void commitUpdatesBalancesAndTotals() {
-        Book b;
+        BlankBook b;
         const auto put = [&b](int row, int col, const char* text) { b.s.sheet.set(row, col, QString::fromUtf8(text)); };
         put(1, Col::Tekiyou, "前年度繰越");
         put(1, Col::Code, "NKR");
@@ -267,7 +255,7 @@ private slots:
     }
 
     void openingIncomeIsTheOpeningBalance() {
-        Book b;
+        BlankBook b;
         b.at(1, Col::Inkin);
         b.s.sheet.set(1, Col::Inkin, QStringLiteral("50,000"));
         b.key(Qt::Key_Return);
@@ -275,7 +263,7 @@ private slots:
     }
 
     void standardModeGroupsThousands() {
-        Book b;
+        BlankBook b;
         b.s.com.setOption(6, u'1');
         b.at(3, Col::Outkin);
         b.s.sheet.set(3, Col::Outkin, QStringLiteral("1234567"));
@@ -292,7 +280,7 @@ private slots:
     }
     void carryNotShown() {
         QFETCH(bool, byEnter);
-        Book b;
+        BlankBook b;
         b.s.com.setOption(9, u'1');
         b.s.sheet.set(1, Col::Code, QStringLiteral("TKR"));
         b.s.sheet.set(1, Col::Zan, QStringLiteral("10,000"));
@@ -320,14 +308,14 @@ private slots:
         QCOMPARE(pageOfRow(1, 30), 1);
         QCOMPARE(pageOfRow(30, 30), 1);
         QCOMPARE(pageOfRow(31, 30), 2);
-        Book b(40);
+        BlankBook b(40);
         b.s.pageRows = 30;
         b.at(31, 2);
         QCOMPARE(b.s.PageText, QStringLiteral(" Page:2"));
     }
 
     void decimalMessageOncePerRun() {
-        Book b;
+        BlankBook b;
         b.at(2, Col::Inkin);
         b.key(Qt::Key_Period, Qt::KeypadModifier);
         b.key(Qt::Key_Period, Qt::KeypadModifier);
@@ -348,7 +336,7 @@ private slots:
         QFETCH(QChar, option);
         QFETCH(ImeState, before);
         QFETCH(ImeState, kamoku);
-        Book b;
+        BlankBook b;
         b.s.com.setOption(18, option);
         b.at(2, Col::Tekiyou);
         QCOMPARE(b.s.ime, ImeState::Open);
@@ -373,7 +361,7 @@ private slots:
         QFETCH(QChar, option);
         QFETCH(bool, byClick);
         QFETCH(bool, byDoubleClick);
-        Book b;
+        BlankBook b;
         b.s.com.setOption(3, option);
         if (byClick || byDoubleClick)
             b.prompter.pickKamoku(2);
@@ -389,7 +377,7 @@ private slots:
 
     // A right press opens the pop-up menu, whose cut and copy must still see the selected cell.
     void rightPressKeepsTheCellSelected() {
-        Book b;
+        BlankBook b;
         b.at(3, Col::Kamoku);
         b.s.SelectCellOk = true;
         b.s.selectOn = false;
@@ -400,7 +388,7 @@ private slots:
     }
 
     void tekiyouPickerBringsItsKamoku() {
-        Book b;
+        BlankBook b;
         b.at(2, Col::Tekiyou);
         b.prompter.pickTekiyou(1);
         b.prompter.pickTekiyou(2);
@@ -416,7 +404,7 @@ private slots:
     }
 
     void datePicker() {
-        Book b;
+        BlankBook b;
         b.at(2, Col::Ymd);
         b.prompter.pickDate("080503", "20260503");
         b.prompter.pickDate("", "");
@@ -433,7 +421,7 @@ private slots:
     }
 
     void columnCopy() {
-        Book b(8);
+        BlankBook b(8);
         b.s.sheet.set(1, Col::Tekiyou, QStringLiteral("会費"));
         b.at(1, Col::Tekiyou);
         ColCopyClick(b.s);
@@ -449,7 +437,7 @@ private slots:
     }
 
     void rowNumberPressSelectsRows() {
-        Book b;
+        BlankBook b;
         b.at(2, Col::Inkin);
         const MousePress press = ExtGrid1MouseDown(b.s, Qt::LeftButton, 4, 0);
         QVERIFY(press.selectRows);
@@ -459,7 +447,7 @@ private slots:
     }
 
     void viewCommands() {
-        Book b;
+        BlankBook b;
         b.at(3, 2);
         eeJumpClick(b.s);
         QCOMPARE(b.cell(), QPoint(2, 6));
@@ -488,7 +476,7 @@ private slots:
     // A resized amount column never ends narrower than its widest figure; its cells are regrouped
     // and the width is stored.
     void columnWidth() {
-        Book b;
+        BlankBook b;
         b.s.sheet.set(2, Col::Inkin, QStringLiteral("1,234,567"));
         b.s.sheet.set(3, Col::Inkin, QStringLiteral("1234"));
         b.s.sheet.setColWidth(Col::Inkin, 20);
@@ -502,7 +490,7 @@ private slots:
     }
 
     void insertIndicator() {
-        Book b;
+        BlankBook b;
         sheetKeyPress(b.s, Qt::Key_Insert, Qt::NoModifier, false);
         QCOMPARE(b.s.insertModeText, QStringLiteral(" 上書"));
         sheetKeyPress(b.s, Qt::Key_Insert, Qt::NoModifier, true);

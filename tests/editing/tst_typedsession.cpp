@@ -6,8 +6,7 @@
 #include "grid/textgrid.h"
 
 #include "tests/editing/sheetgrid.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QDir>
@@ -19,19 +18,12 @@
 
 namespace {
 
-struct Session {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 4, 1), QTime(9, 0))};
-    MainState s{prompter, platform, clock};
+struct Session : StateFixture {
     SheetGrid view;
     std::unique_ptr<TExtGrid>& grid = view.grid;
 
-    Session() {
-        s.dataRootDir = dir.path();
-        QDir(dir.path()).mkpath(QStringLiteral("CashBox"));
-        s.com.DataDir = dir.filePath(QStringLiteral("CashBox"));
+    Session() : StateFixture(QDateTime(QDate(2026, 4, 1), QTime(9, 0))) {
+        useCashBox();
         s.kamokuPicker.items = QStringList{"現金", "交通費", "会費", "雑費"};
     }
     void open() {
@@ -176,7 +168,7 @@ private slots:
         QCOMPARE(sh.at(2, Col::Outkin), QStringLiteral("1,200"));
         QCOMPARE(sh.at(t.s.maxl, Col::Zan), QStringLiteral("61,000"));
 
-        const QString path = t.dir.filePath(QStringLiteral("CashBox/club.csv"));
+        const QString path = t.tmp.filePath(QStringLiteral("CashBox/club.csv"));
         t.prompter.choosePath(path);
         FileSave1Execute(t.s, Sender::FileSaveAs1);
         QVERIFY(!t.s.SaveError);

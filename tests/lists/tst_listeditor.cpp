@@ -288,21 +288,21 @@ private slots:
         QFETCH(bool, written);
         ListDesk d;
         d.writeList("Kamoku.kmd", {"1,現金,1"});
-        QDir(d.dir.path()).mkpath(QStringLiteral("usb"));
+        QDir(d.tmp.path()).mkpath(QStringLiteral("usb"));
         if (removable)
-            d.platform.removable = {d.dir.filePath(QStringLiteral("usb"))};
+            d.platform.removable = {d.tmp.filePath(QStringLiteral("usb"))};
         ListEditor e(d.s, ListKind::Kamoku);
         e.FormCreate();
         e.grid().set(1, kNameCol, QStringLiteral("預金"));
         e.CellEdited();
-        const QString target = chosen.isEmpty() ? d.code("Kamoku.kmd") : d.dir.filePath(chosen);
+        const QString target = chosen.isEmpty() ? d.code("Kamoku.kmd") : d.tmp.filePath(chosen);
         if (!chosen.isEmpty())
             d.prompter.choosePath(target);
         const SaveResult result = e.FileSave(!chosen.isEmpty());
         QCOMPARE(result, written ? SaveResult::Saved : SaveResult::Failed);
         QCOMPARE(d.readList(target), written ? QStringList{"1,預金,1"} : QStringList());
-        QCOMPARE(QDir::cleanPath(d.s.com.KamokuName), QDir::cleanPath(d.dir.filePath(listAfter)));
-        QCOMPARE(QDir::cleanPath(d.s.com.CodeDir), QFileInfo(d.dir.filePath(listAfter)).path());
+        QCOMPARE(QDir::cleanPath(d.s.com.KamokuName), QDir::cleanPath(d.tmp.filePath(listAfter)));
+        QCOMPARE(QDir::cleanPath(d.s.com.CodeDir), QFileInfo(d.tmp.filePath(listAfter)).path());
         QCOMPARE(d.s.NoteRec[0].useKamoku, d.code("Kamoku.kmd"));
         QCOMPARE(e.caption(), caption);
         QCOMPARE(e.gModified, !written);
@@ -348,10 +348,10 @@ private slots:
             e.CellEdited();
             d.prompter.answer(answer);
         }
-        d.prompter.choosePath(d.dir.filePath(chosen));
+        d.prompter.choosePath(d.tmp.filePath(chosen));
         e.FileOpen();
         QCOMPARE(d.prompter.texts(), messages);
-        QCOMPARE(QDir::cleanPath(d.s.com.KamokuName), QDir::cleanPath(d.dir.filePath(listAfter)));
+        QCOMPARE(QDir::cleanPath(d.s.com.KamokuName), QDir::cleanPath(d.tmp.filePath(listAfter)));
         QCOMPARE(rowsOf(e), listAfter.endsWith("別.kmd") ? QStringList({"会費|1", "雑費|0"}) : QStringList{"現金|1"});
         QCOMPARE(d.prompter.dialogs().front().filter, QStringLiteral("現金出納帳(*.kmd)|*.kmd"));
     }
