@@ -809,52 +809,51 @@ private slots:
     // ---- saving
 
     void saveThatWritesNothingKeepsTheChanges_data() {
-        QTest::addColumn<int>("sortView");
-        QTest::addColumn<int>("aggregateView");
-        QTest::addColumn<int>("sender");
+        QTest::addColumn<SortView>("sortView");
+        QTest::addColumn<AggregateView>("aggregateView");
+        QTest::addColumn<Sender>("sender");
         QTest::addColumn<QString>("chosen"); // "same" = the book's own name in other letter case
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("message");
         const int none = ModalResult::mrNone;
-        QTest::newRow("sorted view") << int(SortView::KamokuSort) << int(AggregateView::Undo4) << int(Sender::FileSave1)
-                                     << "" << none
+        QTest::newRow("sorted view") << SortView::KamokuSort << AggregateView::Undo4 << Sender::FileSave1 << "" << none
                                      << "これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。";
-        QTest::newRow("aggregated view") << int(SortView::Undo3) << int(AggregateView::TekiyouSerch)
-                                         << int(Sender::SaveAsBtn) << "" << none
+        QTest::newRow("aggregated view") << SortView::Undo3 << AggregateView::TekiyouSerch << Sender::SaveAsBtn << ""
+                                         << none
                                          << "集計表を上書き保存はできません。\r「名前を付けて保存」を行って下さい。";
         QTest::newRow("closing in sorted view")
-            << int(SortView::KamokuSort) << int(AggregateView::Undo4) << int(Sender::MainWindow) << "" << none
+            << SortView::KamokuSort << AggregateView::Undo4 << Sender::MainWindow << "" << none
             << "これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。";
         QTest::newRow("sorted under its own name")
-            << int(SortView::KamokuSort) << int(AggregateView::Undo4) << int(Sender::FileSaveAs1) << "same" << none
+            << SortView::KamokuSort << AggregateView::Undo4 << Sender::FileSaveAs1 << "same" << none
             << "これは並べ替えられたデータです。元のファイル名では保存できません。";
         QTest::newRow("aggregated under its own name")
-            << int(SortView::KamokuSort) << int(AggregateView::KamokuAll) << int(Sender::FileSaveAs1) << "same" << none
+            << SortView::KamokuSort << AggregateView::KamokuAll << Sender::FileSaveAs1 << "same" << none
             << "これは集計されたデータです。元のファイル名では保存できません。";
-        QTest::newRow("overwrite cancelled") << int(SortView::Undo3) << int(AggregateView::Undo4)
-                                             << int(Sender::FileSave1) << "" << ModalResult::mrCancel << "";
+        QTest::newRow("overwrite cancelled")
+            << SortView::Undo3 << AggregateView::Undo4 << Sender::FileSave1 << "" << ModalResult::mrCancel << "";
         QTest::newRow("save dialog cancelled")
-            << int(SortView::Undo3) << int(AggregateView::Undo4) << int(Sender::FileSaveAs1) << "cancel" << none << "";
+            << SortView::Undo3 << AggregateView::Undo4 << Sender::FileSaveAs1 << "cancel" << none << "";
     }
     void saveThatWritesNothingKeepsTheChanges() {
-        QFETCH(int, sortView);
-        QFETCH(int, aggregateView);
-        QFETCH(int, sender);
+        QFETCH(SortView, sortView);
+        QFETCH(AggregateView, aggregateView);
+        QFETCH(Sender, sender);
         QFETCH(QString, chosen);
         QFETCH(int, answer);
         QFETCH(QString, message);
         CashBoxBook b;
         const QString file = b.currentExample();
         const QByteArray before = fileBytes(file);
-        b.s.sortView = SortView(sortView);
-        b.s.aggregateView = AggregateView(aggregateView);
+        b.s.sortView = sortView;
+        b.s.aggregateView = aggregateView;
         if (chosen == QLatin1String("same"))
             b.prompter.choosePath(b.path(QStringLiteral("BOOK.csv")));
         else if (chosen == QLatin1String("cancel"))
             b.prompter.choosePath(QString());
         if (answer != ModalResult::mrNone)
             b.prompter.answer(answer);
-        FileSave1Execute(b.s, Sender(sender));
+        FileSave1Execute(b.s, sender);
         QStringList texts = b.prompter.texts();
         texts.removeAll(kOverwriteQuestion);
         QCOMPARE(texts, message.isEmpty() ? QStringList{} : QStringList{message});
@@ -893,36 +892,36 @@ private slots:
 
     void saveBackup_data() {
         QTest::addColumn<QChar>("option");
-        QTest::addColumn<int>("sender");
+        QTest::addColumn<Sender>("sender");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("backup"); // empty: none made
-        QTest::newRow("save in place") << QChar(u'1') << int(Sender::FileSave1) << "book.csv"
+        QTest::newRow("save in place") << QChar(u'1') << Sender::FileSave1 << "book.csv"
                                        << "book.cs~";
-        QTest::newRow("close-time save") << QChar(u'1') << int(Sender::MainWindow) << "book.csv"
+        QTest::newRow("close-time save") << QChar(u'1') << Sender::MainWindow << "book.csv"
                                          << "book.cs~";
-        QTest::newRow("upper-case name") << QChar(u'1') << int(Sender::FileSave1) << "BOOK.CSV"
+        QTest::newRow("upper-case name") << QChar(u'1') << Sender::FileSave1 << "BOOK.CSV"
                                          << "BOOK.CS~";
-        QTest::newRow("option off") << QChar(u'0') << int(Sender::FileSave1) << "book.csv"
+        QTest::newRow("option off") << QChar(u'0') << Sender::FileSave1 << "book.csv"
                                     << "";
-        QTest::newRow("save as") << QChar(u'1') << int(Sender::FileSaveAs1) << "book.csv"
+        QTest::newRow("save as") << QChar(u'1') << Sender::FileSaveAs1 << "book.csv"
                                  << "";
-        QTest::newRow("name without csv") << QChar(u'1') << int(Sender::FileSave1) << "book.txt"
+        QTest::newRow("name without csv") << QChar(u'1') << Sender::FileSave1 << "book.txt"
                                           << "";
     }
     void saveBackup() {
         QFETCH(QChar, option);
-        QFETCH(int, sender);
+        QFETCH(Sender, sender);
         QFETCH(QString, name);
         QFETCH(QString, backup);
         CashBoxBook b;
         const QString file = b.currentExample(name);
         const QByteArray before = fileBytes(file);
         b.s.com.setOption(2, option);
-        if (Sender(sender) == Sender::FileSave1)
+        if (sender == Sender::FileSave1)
             b.prompter.answer(ModalResult::mrOk);
-        if (Sender(sender) == Sender::FileSaveAs1)
+        if (sender == Sender::FileSaveAs1)
             b.prompter.choosePath(file);
-        FileSave1Execute(b.s, Sender(sender));
+        FileSave1Execute(b.s, sender);
         QVERIFY(!b.s.SaveError);
         QVERIFY(fileBytes(file) != before);
         QCOMPARE(QDir(b.cashBox).entryList(QDir::Files).size(), backup.isEmpty() ? 1 : 2);
@@ -1084,33 +1083,33 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("sinki");
-        QTest::addColumn<int>("sender");
+        QTest::addColumn<Sender>("sender");
         QTest::addColumn<QStringList>("after");
         const QStringList four{"/a.csv", "/b.csv", "/c.csv", "/d.csv"};
-        QTest::newRow("new path first, last dropped") << four << "/e.csv" << false << int(Sender::FileOpen1)
-                                                      << QStringList{"/e.csv", "/a.csv", "/b.csv", "/c.csv"};
-        QTest::newRow("known path moves up") << four << "/c.csv" << false << int(Sender::FileSave1)
-                                             << QStringList{"/c.csv", "/a.csv", "/b.csv", "/d.csv"};
-        QTest::newRow("first stays first") << four << "/a.csv" << false << int(Sender::FileSave1) << four;
-        QTest::newRow("into an empty history") << QStringList{"", "", "", ""} << "/a.csv" << false
-                                               << int(Sender::FileOpen1) << QStringList{"/a.csv", "", "", ""};
-        QTest::newRow("new sheet saved in place") << four << "/e.csv" << true << int(Sender::FileSave1) << four;
-        QTest::newRow("new sheet saved as") << four << "/e.csv" << true << int(Sender::FileSaveAs1)
-                                            << QStringList{"/e.csv", "/a.csv", "/b.csv", "/c.csv"};
+        QTest::newRow("new path first, last dropped")
+            << four << "/e.csv" << false << Sender::FileOpen1 << QStringList{"/e.csv", "/a.csv", "/b.csv", "/c.csv"};
+        QTest::newRow("known path moves up")
+            << four << "/c.csv" << false << Sender::FileSave1 << QStringList{"/c.csv", "/a.csv", "/b.csv", "/d.csv"};
+        QTest::newRow("first stays first") << four << "/a.csv" << false << Sender::FileSave1 << four;
+        QTest::newRow("into an empty history") << QStringList{"", "", "", ""} << "/a.csv" << false << Sender::FileOpen1
+                                               << QStringList{"/a.csv", "", "", ""};
+        QTest::newRow("new sheet saved in place") << four << "/e.csv" << true << Sender::FileSave1 << four;
+        QTest::newRow("new sheet saved as")
+            << four << "/e.csv" << true << Sender::FileSaveAs1 << QStringList{"/e.csv", "/a.csv", "/b.csv", "/c.csv"};
         QTest::newRow("too long for the settings")
-            << four << "/" + QString(300, u'x') + ".csv" << false << int(Sender::FileOpen1) << four;
+            << four << "/" + QString(300, u'x') + ".csv" << false << Sender::FileOpen1 << four;
     }
     void history() {
         QFETCH(QStringList, before);
         QFETCH(QString, path);
         QFETCH(bool, sinki);
-        QFETCH(int, sender);
+        QFETCH(Sender, sender);
         QFETCH(QStringList, after);
         CashBoxBook b;
         for (int k = 0; k < 4; ++k)
             b.s.com.BfileName[std::size_t(k)] = before.at(k);
         b.s.Sinki = sinki;
-        setOldName(b.s, Sender(sender), path);
+        setOldName(b.s, sender, path);
         for (int k = 0; k < 4; ++k) {
             QCOMPARE(b.s.com.BfileName[std::size_t(k)], after.at(k));
             QCOMPARE(b.s.historyVisible[std::size_t(k)], !after.at(k).isEmpty());

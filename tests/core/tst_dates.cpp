@@ -28,14 +28,14 @@ private slots:
     void cutPiriod_data() {
         QTest::addColumn<bool>("era");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<EraBox>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("seireki");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("dsgYear");
         QTest::addColumn<QStringList>("messages");
-        const int newEra = int(EraBox::NewEra), heisei = int(EraBox::Heisei);
+        const EraBox newEra = EraBox::NewEra, heisei = EraBox::Heisei;
         const int enter = DateKey::Enter;
         const QStringList none;
 
@@ -116,7 +116,7 @@ private slots:
     void cutPiriod() {
         QFETCH(bool, era);
         QFETCH(QString, year);
-        QFETCH(int, box);
+        QFETCH(EraBox, box);
         QFETCH(QString, typed);
         QFETCH(QString, seireki);
         QFETCH(int, key);
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, dsgYear);
         QFETCH(QStringList, messages);
         StateFixture b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
-        setBoxes(b, era, year, EraBox(box));
+        setBoxes(b, era, year, box);
         QString dsg = QStringLiteral("unchanged");
         QCOMPARE(CutPiriod(b.s, key, 1, dsg), result);
         QCOMPARE(dsg, dsgYear);
@@ -135,13 +135,13 @@ private slots:
     void finishDateCell_data() {
         QTest::addColumn<bool>("era");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<EraBox>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("seireki");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("seirekiAfter");
-        QTest::addColumn<int>("boxAfter");
-        const int newEra = int(EraBox::NewEra), heisei = int(EraBox::Heisei);
+        QTest::addColumn<EraBox>("boxAfter");
+        const EraBox newEra = EraBox::NewEra, heisei = EraBox::Heisei;
         QTest::newRow("western") << false << "2024" << newEra << "0615"
                                  << ""
                                  << "2024.06.15"
@@ -170,43 +170,43 @@ private slots:
     void finishDateCell() {
         QFETCH(bool, era);
         QFETCH(QString, year);
-        QFETCH(int, box);
+        QFETCH(EraBox, box);
         QFETCH(QString, typed);
         QFETCH(QString, seireki);
         QFETCH(QString, cell);
         QFETCH(QString, seirekiAfter);
-        QFETCH(int, boxAfter);
+        QFETCH(EraBox, boxAfter);
         StateFixture b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
-        setBoxes(b, era, year, EraBox(box));
+        setBoxes(b, era, year, box);
         FinishDateCell(b.s, DateKey::Enter, 1);
         QCOMPARE(b.s.sheet.at(1, Col::Ymd), cell);
         QCOMPARE(b.s.sheet.at(1, Col::Seireki), seirekiAfter);
-        QCOMPARE(int(b.s.gengouBox), boxAfter);
+        QCOMPARE(b.s.gengouBox, boxAfter);
     }
 
     void setEraSign_data() {
         QTest::addColumn<bool>("era");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<EraBox>("box");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("seireki");
-        QTest::newRow("western") << false << int(EraBox::None) << "2024.05.01"
+        QTest::newRow("western") << false << EraBox::None << "2024.05.01"
                                  << "20240501";
-        QTest::newRow("平成") << true << int(EraBox::Heisei) << "06.05.01"
+        QTest::newRow("平成") << true << EraBox::Heisei << "06.05.01"
                               << "19940501";
-        QTest::newRow("new era") << true << int(EraBox::NewEra) << "06.05.01"
+        QTest::newRow("new era") << true << EraBox::NewEra << "06.05.01"
                                  << "20240501";
-        QTest::newRow("no era chosen uses the configured base") << true << int(EraBox::None) << "06.05.01"
+        QTest::newRow("no era chosen uses the configured base") << true << EraBox::None << "06.05.01"
                                                                 << "20240501";
-        QTest::newRow("too short") << true << int(EraBox::NewEra) << "6.5.1"
+        QTest::newRow("too short") << true << EraBox::NewEra << "6.5.1"
                                    << "old";
     }
     void setEraSign() {
         QFETCH(bool, era);
-        QFETCH(int, box);
+        QFETCH(EraBox, box);
         QFETCH(QString, date);
         QFETCH(QString, seireki);
         StateFixture b({date + "|||||||old", "||NGK||||NGK"});
-        setBoxes(b, era, "", EraBox(box));
+        setBoxes(b, era, "", box);
         SetEraSign(b.s, 1);
         QCOMPARE(b.s.sheet.at(1, Col::Seireki), seireki);
     }
@@ -227,12 +227,12 @@ private slots:
     void initYearBox_data() {
         QTest::addColumn<bool>("era");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<EraBox>("box");
         QTest::addColumn<QString>("row1");
         QTest::addColumn<QString>("lastSeireki");
         QTest::addColumn<QString>("yearAfter");
-        QTest::addColumn<int>("boxAfter");
-        const int newEra = int(EraBox::NewEra), heisei = int(EraBox::Heisei), none = int(EraBox::None);
+        QTest::addColumn<EraBox>("boxAfter");
+        const EraBox newEra = EraBox::NewEra, heisei = EraBox::Heisei, none = EraBox::None;
         QTest::newRow("western keeps a Western year") << false << "2023" << none << "2023.04.01"
                                                       << ""
                                                       << "2023" << none;
@@ -267,17 +267,17 @@ private slots:
     void initYearBox() {
         QFETCH(bool, era);
         QFETCH(QString, year);
-        QFETCH(int, box);
+        QFETCH(EraBox, box);
         QFETCH(QString, row1);
         QFETCH(QString, lastSeireki);
         QFETCH(QString, yearAfter);
-        QFETCH(int, boxAfter);
+        QFETCH(EraBox, boxAfter);
         const QString seireki1 = row1.isEmpty() ? QString() : (era ? lastSeireki.left(4) : row1.left(4)) + "0401";
         StateFixture b({row1 + "|||||||" + seireki1, "|||||||" + lastSeireki, "||NGK||||NGK"});
-        setBoxes(b, era, year, EraBox(box));
+        setBoxes(b, era, year, box);
         InitYearBox(b.s, false);
         QCOMPARE(b.s.yearBox, yearAfter);
-        QCOMPARE(int(b.s.gengouBox), boxAfter);
+        QCOMPARE(b.s.gengouBox, boxAfter);
         QCOMPARE(b.s.yearBoxMaxLength, era ? 2 : 4);
         QCOMPARE(b.s.gengouBoxEnabled, era);
         QVERIFY(!b.s.sheetModified);

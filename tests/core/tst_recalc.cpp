@@ -36,10 +36,10 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("options");
         QTest::addColumn<bool>("goukei");
-        QTest::addColumn<int>("view");
+        QTest::addColumn<AggregateView>("view");
         QTest::addColumn<QStringList>("figures");
         QTest::addColumn<QStringList>("messages");
-        const int none = int(AggregateView::Undo4);
+        const AggregateView none = AggregateView::Undo4;
 
         QTest::newRow("opening balance, income and expense")
             << QStringList{"|前年度繰越||||10,000|NKR", "||a|500", "||b||1,200", "||***** 合   計 *****||||NGK"} << ""
@@ -107,13 +107,13 @@ private slots:
             << QStringList{recalcmsg::noMonthTotal(2)};
         QTest::newRow("description search sums month rows like subtotals")
             << QStringList{"|前年度繰越||||1,000|NKR", "||a|100", "|月次計|||||TGK", "||b|50", "||NGK||||NGK"} << ""
-            << true << int(AggregateView::TSerch)
+            << true << AggregateView::TSerch
             << QStringList{"||1,000", "100||1,100", "150||1,100", "50||1,150", "150||1,150"} << QStringList{};
         QTest::newRow("kamoku search starts from zero")
             << QStringList{"|前年度繰越||||1,000|NKR", "||a|100", "||NGK||||NGK"} << "" << false
-            << int(AggregateView::KamokuSerch) << QStringList{"||", "100||100", "100||100"} << QStringList{};
+            << AggregateView::KamokuSerch << QStringList{"||", "100||100", "100||100"} << QStringList{};
         QTest::newRow("kamoku summary table without balances")
-            << QStringList{"||a|100", "||b|50", "||NGK||||NGK"} << "16=0" << false << int(AggregateView::KamokuAll)
+            << QStringList{"||a|100", "||b|50", "||NGK||||NGK"} << "16=0" << false << AggregateView::KamokuAll
             << QStringList{"100||", "50||", "150||"} << QStringList{};
         QTest::newRow("over two billion")
             << QStringList{"||a|2,000,000,001", "||NGK||||NGK"} << "" << false << none
@@ -127,13 +127,13 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, options);
         QFETCH(bool, goukei);
-        QFETCH(int, view);
+        QFETCH(AggregateView, view);
         QFETCH(QStringList, figures);
         QFETCH(QStringList, messages);
         StateFixture b(rows);
         b.setOptions(options);
         b.s.useGoukei = goukei;
-        b.s.aggregateView = AggregateView(view);
+        b.s.aggregateView = view;
         QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
         QCOMPARE(b.allFigures(), figures);
         QCOMPARE(b.prompter.texts(), messages);

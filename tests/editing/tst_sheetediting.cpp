@@ -41,13 +41,13 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QPoint>("to"); // (col, row)
         QTest::addColumn<int>("maxl");
-        QTest::newRow("kamoku to tekiyou") << 3 << 2 << QPoint(3, 3) << 6;
-        QTest::newRow("income to expense") << 3 << 4 << QPoint(5, 3) << 6;
-        QTest::newRow("expense to the next row") << 3 << 5 << QPoint(1, 4) << 6;
-        QTest::newRow("row 1 expense to the opening balance") << 1 << 5 << QPoint(6, 1) << 6;
-        QTest::newRow("opening balance to row 2") << 1 << 6 << QPoint(1, 2) << 6;
-        QTest::newRow("above the grand total adds a row first") << 5 << 5 << QPoint(1, 6) << 7;
-        QTest::newRow("grand total row stays") << 6 << 5 << QPoint(1, 6) << 6;
+        QTest::newRow("kamoku to tekiyou") << 3 << Col::Kamoku << QPoint(Col::Tekiyou, 3) << 6;
+        QTest::newRow("income to expense") << 3 << Col::Inkin << QPoint(Col::Outkin, 3) << 6;
+        QTest::newRow("expense to the next row") << 3 << Col::Outkin << QPoint(Col::Ymd, 4) << 6;
+        QTest::newRow("row 1 expense to the opening balance") << 1 << Col::Outkin << QPoint(Col::Zan, 1) << 6;
+        QTest::newRow("opening balance to row 2") << 1 << Col::Zan << QPoint(Col::Ymd, 2) << 6;
+        QTest::newRow("above the grand total adds a row first") << 5 << Col::Outkin << QPoint(Col::Ymd, 6) << 7;
+        QTest::newRow("grand total row stays") << 6 << Col::Outkin << QPoint(Col::Ymd, 6) << 6;
     }
     void enterRight() {
         QFETCH(int, row);
@@ -91,22 +91,23 @@ private slots:
     void arrows_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
-        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QPoint>("to");
-        QTest::newRow("right from the balance to column 1") << 5 << 6 << int(Qt::Key_Right) << QPoint(1, 5);
-        QTest::newRow("right from the expense to column 1") << 5 << 5 << int(Qt::Key_Right) << QPoint(1, 5);
-        QTest::newRow("row 1 right into the opening balance") << 1 << 5 << int(Qt::Key_Right) << QPoint(6, 1);
-        QTest::newRow("row 1 right from the opening balance") << 1 << 6 << int(Qt::Key_Right) << QPoint(1, 1);
-        QTest::newRow("right in the entry columns") << 5 << 3 << int(Qt::Key_Right) << QPoint(4, 5);
-        QTest::newRow("left stops at column 1") << 5 << 1 << int(Qt::Key_Left) << QPoint(1, 5);
-        QTest::newRow("up stops at row 1") << 1 << 2 << int(Qt::Key_Up) << QPoint(2, 1);
-        QTest::newRow("down") << 2 << 2 << int(Qt::Key_Down) << QPoint(2, 3);
-        QTest::newRow("tab") << 2 << 2 << int(Qt::Key_Tab) << QPoint(3, 2);
+        QTest::newRow("right from the balance to column 1") << 5 << Col::Zan << Qt::Key_Right << QPoint(Col::Ymd, 5);
+        QTest::newRow("right from the expense to column 1") << 5 << Col::Outkin << Qt::Key_Right << QPoint(Col::Ymd, 5);
+        QTest::newRow("row 1 right into the opening balance")
+            << 1 << Col::Outkin << Qt::Key_Right << QPoint(Col::Zan, 1);
+        QTest::newRow("row 1 right from the opening balance") << 1 << Col::Zan << Qt::Key_Right << QPoint(Col::Ymd, 1);
+        QTest::newRow("right in the entry columns") << 5 << Col::Tekiyou << Qt::Key_Right << QPoint(Col::Inkin, 5);
+        QTest::newRow("left stops at column 1") << 5 << Col::Ymd << Qt::Key_Left << QPoint(Col::Ymd, 5);
+        QTest::newRow("up stops at row 1") << 1 << Col::Kamoku << Qt::Key_Up << QPoint(Col::Kamoku, 1);
+        QTest::newRow("down") << 2 << Col::Kamoku << Qt::Key_Down << QPoint(Col::Kamoku, 3);
+        QTest::newRow("tab") << 2 << Col::Kamoku << Qt::Key_Tab << QPoint(Col::Tekiyou, 2);
     }
     void arrows() {
         QFETCH(int, row);
         QFETCH(int, col);
-        QFETCH(int, key);
+        QFETCH(Qt::Key, key);
         QFETCH(QPoint, to);
         BlankBook b;
         b.at(row, col);
@@ -140,23 +141,23 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("kamoku 3") << 2 << "3"
+        QTest::newRow("kamoku 3") << Col::Kamoku << "3"
                                   << "会費";
-        QTest::newRow("kamoku 0 stays") << 2 << "0"
+        QTest::newRow("kamoku 0 stays") << Col::Kamoku << "0"
                                         << "0";
-        QTest::newRow("kamoku beyond the list stays") << 2 << "99"
+        QTest::newRow("kamoku beyond the list stays") << Col::Kamoku << "99"
                                                       << "99";
-        QTest::newRow("kamoku full-width digit") << 2 << "３"
+        QTest::newRow("kamoku full-width digit") << Col::Kamoku << "３"
                                                  << "会費";
-        QTest::newRow("kamoku text stays") << 2 << "雑費"
+        QTest::newRow("kamoku text stays") << Col::Kamoku << "雑費"
                                            << "雑費";
-        QTest::newRow("tekiyou full-width digit") << 3 << "２"
+        QTest::newRow("tekiyou full-width digit") << Col::Tekiyou << "２"
                                                   << "会費収入";
-        QTest::newRow("tekiyou beyond the list stays") << 3 << "3"
+        QTest::newRow("tekiyou beyond the list stays") << Col::Tekiyou << "3"
                                                        << "3";
-        QTest::newRow("tekiyou circled digit stays") << 3 << "②"
+        QTest::newRow("tekiyou circled digit stays") << Col::Tekiyou << "②"
                                                      << "②";
-        QTest::newRow("kamoku superscript digit stays") << 2 << "²"
+        QTest::newRow("kamoku superscript digit stays") << Col::Kamoku << "²"
                                                         << "²";
     }
     void numberLookUp() {
@@ -174,25 +175,25 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("date digits") << 1 << "0503"
+        QTest::newRow("date digits") << Col::Ymd << "0503"
                                      << "0503";
-        QTest::newRow("date with dots unchecked") << 1 << "08.0"
+        QTest::newRow("date with dots unchecked") << Col::Ymd << "08.0"
                                                   << "08.0";
-        QTest::newRow("date leading zeros") << 1 << "000"
+        QTest::newRow("date leading zeros") << Col::Ymd << "000"
                                             << "000";
-        QTest::newRow("date letters") << 1 << "a"
+        QTest::newRow("date letters") << Col::Ymd << "a"
                                       << "";
-        QTest::newRow("amount with separators") << 4 << "12,000"
+        QTest::newRow("amount with separators") << Col::Inkin << "12,000"
                                                 << "12,000";
-        QTest::newRow("amount lone minus") << 5 << "-"
+        QTest::newRow("amount lone minus") << Col::Outkin << "-"
                                            << "";
-        QTest::newRow("amount zero") << 4 << "0"
+        QTest::newRow("amount zero") << Col::Inkin << "0"
                                      << "";
-        QTest::newRow("amount beyond 32 bits") << 4 << "3,000,000,000"
+        QTest::newRow("amount beyond 32 bits") << Col::Inkin << "3,000,000,000"
                                                << "";
-        QTest::newRow("negative amount") << 5 << "-500"
+        QTest::newRow("negative amount") << Col::Outkin << "-500"
                                          << "-500";
-        QTest::newRow("tekiyou unchecked") << 3 << "0"
+        QTest::newRow("tekiyou unchecked") << Col::Tekiyou << "0"
                                            << "0";
     }
     void editTextCheck() {

@@ -97,14 +97,14 @@ private slots:
         QTest::addColumn<QList<QStringList>>("steps");
         QTest::addColumn<QString>("after");
         QTest::newRow("a command between two parts of a word")
-            << int(Col::Tekiyou) << QString()
+            << Col::Tekiyou << QString()
             << QList<QStringList>{{"click", ""}, {"type", "交通"}, {"command"}, {"type", "費"}}
             << QStringLiteral("交通費");
         QTest::newRow("the first click selects the text")
-            << int(Col::Tekiyou) << QStringLiteral("行事のお菓子")
-            << QList<QStringList>{{"click", "行事の"}, {"type", "XY"}} << QStringLiteral("XY");
+            << Col::Tekiyou << QStringLiteral("行事のお菓子") << QList<QStringList>{{"click", "行事の"}, {"type", "XY"}}
+            << QStringLiteral("XY");
         QTest::newRow("the second click places the caret")
-            << int(Col::Kamoku) << QStringLiteral("行事費")
+            << Col::Kamoku << QStringLiteral("行事費")
             << QList<QStringList>{{"click", "行事"}, {"click", "行事"}, {"type", "06615"}}
             << QStringLiteral("行事06615費");
     }
