@@ -197,15 +197,15 @@ private slots:
         // undo cut kmkList tekList kmkSort ymdSort aggr search zennen month zengetsu undo3 undo4 button
         QTest::addColumn<QString>("expected");
         QTest::newRow("fresh yearly book in column 2")
-            << false << SortView::Undo3 << AggregateView::Undo4 << QChar(u'0') << 2 << "00101111100000";
+            << false << SortView::Undo3 << AggregateView::Undo4 << QChar(u'0') << Col::Kamoku << "00101111100000";
         QTest::newRow("monthly, column 3")
-            << false << SortView::Undo3 << AggregateView::Undo4 << QChar(u'1') << 3 << "00011111011000";
+            << false << SortView::Undo3 << AggregateView::Undo4 << QChar(u'1') << Col::Tekiyou << "00011111011000";
         QTest::newRow("sorted with undo")
-            << true << SortView::KamokuSort << AggregateView::Undo4 << QChar(u'0') << 1 << "10000011100101";
+            << true << SortView::KamokuSort << AggregateView::Undo4 << QChar(u'0') << Col::Ymd << "10000011100101";
         QTest::newRow("aggregated with undo")
-            << true << SortView::Undo3 << AggregateView::KamokuAll << QChar(u'0') << 4 << "10000000100011";
+            << true << SortView::Undo3 << AggregateView::KamokuAll << QChar(u'0') << Col::Inkin << "10000000100011";
         QTest::newRow("sorted by date, no undo")
-            << false << SortView::ymdSort << AggregateView::Undo4 << QChar(u'0') << 1 << "00000011100000";
+            << false << SortView::ymdSort << AggregateView::Undo4 << QChar(u'0') << Col::Ymd << "00000011100000";
     }
     void commandState() {
         QFETCH(bool, undoList);
