@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QTemporaryDir>
 #include <QTest>
 
 // A program folder and a data root in a temporary folder, and a state object over them.

@@ -8,7 +8,6 @@
 #include "tests/support/testregistry.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {

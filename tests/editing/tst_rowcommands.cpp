@@ -16,11 +16,6 @@ QString fixture(const char* name) {
     return QStringLiteral(CASHBOOK_TEST_DATA "/rows/") + QLatin1String(name);
 }
 
-// Whole rows top..bottom (columns 1 to 8).
-QRect wholeRows(int top, int bottom) {
-    return QRect(QPoint(Col::Ymd, top), QPoint(Col::Seireki, bottom));
-}
-
 // Selects a block with the cursor on its bottom-left cell, as a drag on the row numbers leaves it.
 void select(MainState& s, const QRect& block) {
     s.selection = block;
@@ -28,12 +23,7 @@ void select(MainState& s, const QRect& block) {
     s.kno = block.left();
 }
 
-QStringList cells(const MainState& s) {
-    QStringList all;
-    for (int r = 1; r < s.sheet.rowCount(); ++r)
-        all << QStringList(s.sheet.row(r).begin(), s.sheet.row(r).end()).join(u'|');
-    return all;
-}
+using statefixture::cells;
 
 // A book of maxl rows: blank entries and the grand total row.
 void fillBlank(MainState& s, int maxl) {

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QInputMethodEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QInputMethodEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "tests/support/statefixture.h"
 
+#include <QRect>
 #include <QString>
 
 // A fixture folder of the form tests/data/<area>/<case>/: book.csv, a cash book in the file format,
@@ -16,3 +17,8 @@ struct FixtureBook : StateFixture {
     // the rows, maxl and the totals bar. Empty when they agree.
     QString differencesFrom(const QString& file = QStringLiteral("expected.csv")) const;
 };
+
+// Whole rows top..bottom (columns 1 to 8), as a drag on the row numbers selects them.
+inline QRect wholeRows(int top, int bottom) {
+    return QRect(QPoint(Col::Ymd, top), QPoint(Col::Seireki, bottom));
+}

@@ -87,4 +87,11 @@ QString rowText(const Sheet& sheet, int row) {
     return QStringList(sheet.row(row).begin(), sheet.row(row).end()).join(u'|');
 }
 
+QStringList cells(const MainState& s) {
+    QStringList all;
+    for (int r = 1; r < s.sheet.rowCount(); ++r)
+        all << rowText(s.sheet, r);
+    return all;
+}
+
 } // namespace statefixture

@@ -37,6 +37,8 @@ void setOptions(MainState& s, const QString& list);
 QString figures(const MainState& s, int row);
 // Every cell of a row joined by "|".
 QString rowText(const Sheet& sheet, int row);
+// Every cell of the rows below the titles, a row a text, for comparing two sheets whole.
+QStringList cells(const MainState& s);
 
 } // namespace statefixture
 
@@ -89,13 +91,7 @@ template <class ScriptedPrompterType = ScriptedPrompter> struct StateFixtureOf {
             all << figures(r);
         return all;
     }
-    // Every cell of rows 1..maxl, for comparing two sheets whole.
-    QStringList allCells() const {
-        QStringList all;
-        for (int r = 1; r < s.sheet.rowCount(); ++r)
-            all << statefixture::rowText(s.sheet, r);
-        return all;
-    }
+    QStringList allCells() const { return statefixture::cells(s); }
 };
 
 using StateFixture = StateFixtureOf<>;
