@@ -1,26 +1,18 @@
 #pragma once
 
 #include "core/codec.h"
-#include "core/mainstate.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QTemporaryDir>
 #include <QTest>
 
 // A program folder and a data root in a temporary folder, and a state object over them.
-struct StartFixture {
-    QTemporaryDir tmp;
-    FakePlatform platform;
-    ScriptedPrompter prompter;
-    FixedClock clock{QDateTime(QDate(2026, 5, 10), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
+struct StartFixture : StateFixture {
     QFont windowFont{QStringLiteral("IPAGothic"), 12};
 
-    StartFixture() {
+    StartFixture() : StateFixture(QDateTime(QDate(2026, 5, 10), QTime(10, 0))) {
         platform.program = tmp.filePath(QStringLiteral("program"));
         QDir().mkpath(platform.program);
         qputenv("CASHBOOK_DATA_DIR", dataRoot().toUtf8());

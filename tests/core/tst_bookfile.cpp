@@ -2,14 +2,12 @@
 #include "core/codec.h"
 #include "core/csvline.h"
 #include "core/sheetmodel.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -86,19 +84,10 @@ std::vector<Sheet::Row> rowsOf(const Sheet& sheet, int from = 0) {
 }
 
 // A data folder in a temporary directory and the state of the main window over it.
-struct Book {
-    QTemporaryDir tmp;
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2024, 5, 10), QTime(12, 0))};
-    MainState s{prompter, platform, clock};
-    QString cashBox;
+struct CashBoxBook : StateFixture {
+    QString cashBox = useCashBox();
 
-    Book() {
-        s.dataRootDir = tmp.path();
-        cashBox = QDir(tmp.path()).filePath(QStringLiteral("CashBox"));
-        QDir().mkpath(cashBox);
-        s.com.DataDir = cashBox;
+    CashBoxBook() : StateFixture(QDateTime(QDate(2024, 5, 10), QTime(12, 0))) {
         s.NoteRec[0].TitleName = QStringLiteral("現金出納帳");
         s.NoteRec[1].TitleName = QStringLiteral("町内会");
         s.start = false;
@@ -158,7 +147,7 @@ private slots:
     // ---- the file format
 
     void writesTheExampleByteForByte() {
-        Book b;
+        CashBoxBook b;
         b.fillExample();
         b.s.sheetModified = true;
         const QString target = b.path(QStringLiteral("example.csv"));
@@ -180,12 +169,12 @@ private slots:
     }
 
     void readsTheExampleIntoTheSameCells() {
-        Book b;
+        CashBoxBook b;
         const QString file =
             b.put(QStringLiteral("example.csv"), fileBytes(QStringLiteral(CASHBOOK_TEST_DATA "/book/example.csv")));
         QVERIFY(b.openAtStart(file));
         QVERIFY(b.prompter.texts().isEmpty());
-        Book expected;
+        CashBoxBook expected;
         expected.fillExample();
         QCOMPARE(b.s.sheet.rowCount(), 4);
         QCOMPARE(b.s.maxl, 3);
@@ -212,7 +201,7 @@ private slots:
 
     // Blank lines that an editor left after the total line are no rows: the total line stays the trailer.
     void blankLinesAfterTheTrailerAreDropped() {
-        Book b;
+        CashBoxBook b;
         const QString file =
             b.put(QStringLiteral("blank.csv"), bytesOf({kTitleLine, kRow1, kRow2, kTrailer, QString(), QString()}));
         QVERIFY(b.openAtStart(file));
@@ -224,7 +213,7 @@ private slots:
     // A book in Western dates and monthly closing, a quoted comma, a negative amount, an undated
     // row and a month total: written back line for line, and read back into the same cells.
     void roundTripKeepsEveryCell() {
-        Book b;
+        CashBoxBook b;
         b.platform.ppi = 120;
         const QStringList lines{kTitleLine,
                                 "1,2024.04.01,,前月繰越,,,50000,TKR,20240401,",
@@ -254,7 +243,7 @@ private slots:
         QCOMPARE(written.mid(1), lines.mid(1));
         QCOMPARE(SplitCsvLineTrimmed(written.at(0)), SplitCsvLineTrimmed(lines.at(0)));
 
-        Book again;
+        CashBoxBook again;
         QVERIFY(again.openAtStart(second));
         const auto reread = rowsOf(again.s.sheet, 1);
         QCOMPARE(reread.size(), loaded.size());
@@ -280,13 +269,13 @@ private slots:
     void cellsTheFormatCannotQuoteStayInPlace() {
         QFETCH(QString, cell);
         QFETCH(QString, stored);
-        Book b;
+        CashBoxBook b;
         b.fillExample();
         b.s.sheet.set(2, Col::Tekiyou, cell);
         const QString file = b.path(QStringLiteral("q.csv"));
         b.prompter.choosePath(file);
         FileSave1Execute(b.s, Sender::FileSaveAs1);
-        Book again;
+        CashBoxBook again;
         QVERIFY(again.openAtStart(file));
         QCOMPARE(again.s.sheet.rowCount(), 4);
         QCOMPARE(again.s.sheet.at(2, Col::Tekiyou), stored);
@@ -303,14 +292,14 @@ private slots:
     }
     void noteNameWithQuotesKeepsTheTrailer() {
         QFETCH(QString, name);
-        Book b;
+        CashBoxBook b;
         b.s.NoteRec[0].TitleName = name;
         b.fillExample();
         const QString file = b.path(QStringLiteral("note.csv"));
         b.prompter.choosePath(file);
         FileSave1Execute(b.s, Sender::FileSaveAs1);
         QVERIFY(!b.s.SaveError);
-        Book again;
+        CashBoxBook again;
         QVERIFY(again.openAtStart(file));
         QVERIFY(again.prompter.texts().isEmpty());
         QCOMPARE(again.s.sheet.rowCount(), 4);
@@ -334,7 +323,7 @@ private slots:
     void failedLoadKeepsTheOpenBook() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        Book b;
+        CashBoxBook b;
         const QString current = b.currentExample();
         b.s.com.setOption(1, u'0');
         b.s.sortView = SortView::KamokuSort;
@@ -379,7 +368,7 @@ private slots:
     void unreadableAmountIsKeptAndNotSaved() {
         QFETCH(QString, field);
         QFETCH(QString, shown);
-        Book b;
+        CashBoxBook b;
         const QString file =
             b.put(QStringLiteral("amount.csv"),
                   bytesOf({kTitleLine, kRow1, "2,06.05.01,食費,スーパー,," + field + ",8800, ,20240501,", kTrailer}));
@@ -432,7 +421,7 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QString, sign);
         QFETCH(QString, cell);
-        Book b;
+        CashBoxBook b;
         const QStringList cells = row2.split(u'|');
         const QString line = "2," + cells.at(0) + ",食費,スーパー,,1200,8800, ," + cells.at(1) + ',';
         QVERIFY(b.openAtStart(
@@ -451,7 +440,7 @@ private slots:
     }
     void zeroAmountIsNoAmount() {
         QFETCH(QString, income);
-        Book b;
+        CashBoxBook b;
         QVERIFY(b.openAtStart(b.put(QStringLiteral("zero.csv"),
                                     bytesOf({kTitleLine, "1,06.04.01,,前年度繰越," + income + ",,10000,NKR,20240401,",
                                              "2,06.05.01,食費,スーパー,,300,, ,20240501,"}))));
@@ -473,7 +462,7 @@ private slots:
     void missingBookAtStartGivesANewSheet() {
         QFETCH(QString, name);
         QFETCH(QString, message);
-        Book b;
+        CashBoxBook b;
         QVERIFY(b.openAtStart(name.isEmpty() ? QString() : b.path(name)));
         QCOMPARE(b.prompter.texts(), QStringList{message});
         QCOMPARE(b.s.sheet.rowCount(), 15);
@@ -482,7 +471,7 @@ private slots:
     }
 
     void missingFolderAtStart() {
-        Book b;
+        CashBoxBook b;
         QDir(b.cashBox).removeRecursively();
         b.s.com.DataDir = QStringLiteral("/nowhere/at/all");
         QVERIFY(b.openAtStart(b.path(QStringLiteral("book.csv"))));
@@ -495,7 +484,7 @@ private slots:
     }
 
     void unreadableFileKeepsTheOpenBook() {
-        Book b;
+        CashBoxBook b;
         b.currentExample();
         b.s.sheetModified = false;
         const auto rows = rowsOf(b.s.sheet);
@@ -508,7 +497,7 @@ private slots:
     }
 
     void warnsOfAnUndatedFirstRow() {
-        Book b;
+        CashBoxBook b;
         QVERIFY(b.openAtStart(
             b.put(QStringLiteral("nodate.csv"), bytesOf({kTitleLine, "1,,,前年度繰越,,,10000,NKR,,", kTrailer}))));
         QCOMPARE(b.prompter.texts(),
@@ -577,7 +566,7 @@ private slots:
         QFETCH(bool, sorted);
         QFETCH(bool, goukei);
         QFETCH(QString, version);
-        Book b;
+        CashBoxBook b;
         b.s.com.setOption(1, u'0');
         b.s.com.setOption(10, u'1');
         QVERIFY(b.openAtStart(b.put(QStringLiteral("rules.csv"), bytesOf(lines))));
@@ -604,7 +593,7 @@ private slots:
     }
     void rowBelowTheTotalLineCounts() {
         QFETCH(QStringList, lines);
-        Book b;
+        CashBoxBook b;
         QVERIFY(b.openAtStart(b.put(QStringLiteral("below.csv"), bytesOf(lines))));
         QVERIFY(b.prompter.texts().isEmpty());
         QCOMPARE(b.s.maxl, 4);
@@ -629,7 +618,7 @@ private slots:
     void loadRecalculatesWhereverTheCursorStands() {
         QFETCH(QStringList, lines);
         QFETCH(int, lno);
-        Book b;
+        CashBoxBook b;
         b.s.lno = lno;
         QVERIFY(b.openAtStart(b.put(QStringLiteral("cursor.csv"), bytesOf(lines))));
         QCOMPARE(b.s.maxl, 3);
@@ -641,7 +630,7 @@ private slots:
 
     // An entry on the last line is not a trailer: its cells stay.
     void lastEntryKeepsItsCells() {
-        Book b;
+        CashBoxBook b;
         QVERIFY(b.openAtStart(b.put(QStringLiteral("cut.csv"), bytesOf({kTitleLine, kRow1, kRow2}))));
         QCOMPARE(b.s.sheet.at(2, Col::Ymd), QStringLiteral("06.05.01"));
         QCOMPARE(b.s.sheet.at(2, Col::Kamoku), QStringLiteral("食費"));
@@ -651,7 +640,7 @@ private slots:
 
     // Books from before the era-sign column: the era of their two-digit years is asked once.
     void eightFieldLinesAskForTheEra() {
-        Book b;
+        CashBoxBook b;
         const QString file = b.put(
             QStringLiteral("h.csv"),
             bytesOf({"No,年月日,科目,摘  要,収入金額,支出金額,差引残高,ｺｰﾄﾞ", "1,30.04.01,,前年度繰越,,,10000,NKR",
@@ -666,7 +655,7 @@ private slots:
     }
 
     void sampleBookTakesWesternDates() {
-        Book b;
+        CashBoxBook b;
         b.s.com.setOption(1, u'0');
         b.s.com.jpSeireki = 2018;
         const QString file = b.put(QStringLiteral("sample.csv"), bytesOf({kTitleLine, kRow1, kRow2, kTrailer}));
@@ -680,7 +669,7 @@ private slots:
     // ---- the open dialog
 
     void openDialogCancelledChangesNothing() {
-        Book b;
+        CashBoxBook b;
         const QString current = b.currentExample();
         b.s.sortView = SortView::KamokuSort;
         b.prompter.choosePath(QString());
@@ -696,7 +685,7 @@ private slots:
     }
 
     void openAsksToSaveAfterTheChoice() {
-        Book b;
+        CashBoxBook b;
         b.currentExample();
         const QString other = b.put(QStringLiteral("other.csv"), bytesOf({kTitleLine, kRow1, kTrailer}));
         b.prompter.answer(ModalResult::mrYes);
@@ -713,7 +702,7 @@ private slots:
     }
 
     void openStopsWhenTheSaveFails() {
-        Book b;
+        CashBoxBook b;
         b.currentExample();
         const auto rows = rowsOf(b.s.sheet);
         const QString other = b.put(QStringLiteral("other.csv"), bytesOf({kTitleLine, kRow1, kTrailer}));
@@ -728,7 +717,7 @@ private slots:
     }
 
     void openRefusesOtherFiles() {
-        Book b;
+        CashBoxBook b;
         const QString txt = b.put(QStringLiteral("notes.txt"), bytesOf({kTitleLine, kRow1, kTrailer}));
         QVERIFY(!b.openByDialog(txt));
         QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("現金出納帳以外が指定されました。読込できません。")});
@@ -755,7 +744,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         QFETCH(bool, becomesCurrent);
-        Book b;
+        CashBoxBook b;
         const QString dir = QDir(b.cashBox).filePath(folder);
         QDir().mkpath(dir);
         const QString file = QDir(dir).filePath(name);
@@ -768,7 +757,7 @@ private slots:
     }
 
     void bookOnRemovableDriveIsOnlyLookedAt() {
-        Book b;
+        CashBoxBook b;
         const QString usb = QDir(b.tmp.path()).filePath(QStringLiteral("usb"));
         QDir().mkpath(usb);
         b.platform.removable = {usb};
@@ -785,7 +774,7 @@ private slots:
     // A book opened from removable media is saved where it is, and its automatic backup is named
     // after it; the book on the fixed drive is not touched and stays the one reopened at start.
     void bookOnRemovableDriveIsSavedInPlace() {
-        Book b;
+        CashBoxBook b;
         const QString usb = QDir(b.tmp.path()).filePath(QStringLiteral("usb"));
         QDir().mkpath(usb);
         b.platform.removable = {usb};
@@ -819,52 +808,51 @@ private slots:
     // ---- saving
 
     void saveThatWritesNothingKeepsTheChanges_data() {
-        QTest::addColumn<int>("sortView");
-        QTest::addColumn<int>("aggregateView");
-        QTest::addColumn<int>("sender");
+        QTest::addColumn<SortView>("sortView");
+        QTest::addColumn<AggregateView>("aggregateView");
+        QTest::addColumn<Sender>("sender");
         QTest::addColumn<QString>("chosen"); // "same" = the book's own name in other letter case
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("message");
         const int none = ModalResult::mrNone;
-        QTest::newRow("sorted view") << int(SortView::KamokuSort) << int(AggregateView::Undo4) << int(Sender::FileSave1)
-                                     << "" << none
+        QTest::newRow("sorted view") << SortView::KamokuSort << AggregateView::Undo4 << Sender::FileSave1 << "" << none
                                      << "これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。";
-        QTest::newRow("aggregated view") << int(SortView::Undo3) << int(AggregateView::TekiyouSerch)
-                                         << int(Sender::SaveAsBtn) << "" << none
+        QTest::newRow("aggregated view") << SortView::Undo3 << AggregateView::TekiyouSerch << Sender::SaveAsBtn << ""
+                                         << none
                                          << "集計表を上書き保存はできません。\r「名前を付けて保存」を行って下さい。";
         QTest::newRow("closing in sorted view")
-            << int(SortView::KamokuSort) << int(AggregateView::Undo4) << int(Sender::MainWindow) << "" << none
+            << SortView::KamokuSort << AggregateView::Undo4 << Sender::MainWindow << "" << none
             << "これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。";
         QTest::newRow("sorted under its own name")
-            << int(SortView::KamokuSort) << int(AggregateView::Undo4) << int(Sender::FileSaveAs1) << "same" << none
+            << SortView::KamokuSort << AggregateView::Undo4 << Sender::FileSaveAs1 << "same" << none
             << "これは並べ替えられたデータです。元のファイル名では保存できません。";
         QTest::newRow("aggregated under its own name")
-            << int(SortView::KamokuSort) << int(AggregateView::KamokuAll) << int(Sender::FileSaveAs1) << "same" << none
+            << SortView::KamokuSort << AggregateView::KamokuAll << Sender::FileSaveAs1 << "same" << none
             << "これは集計されたデータです。元のファイル名では保存できません。";
-        QTest::newRow("overwrite cancelled") << int(SortView::Undo3) << int(AggregateView::Undo4)
-                                             << int(Sender::FileSave1) << "" << ModalResult::mrCancel << "";
+        QTest::newRow("overwrite cancelled")
+            << SortView::Undo3 << AggregateView::Undo4 << Sender::FileSave1 << "" << ModalResult::mrCancel << "";
         QTest::newRow("save dialog cancelled")
-            << int(SortView::Undo3) << int(AggregateView::Undo4) << int(Sender::FileSaveAs1) << "cancel" << none << "";
+            << SortView::Undo3 << AggregateView::Undo4 << Sender::FileSaveAs1 << "cancel" << none << "";
     }
     void saveThatWritesNothingKeepsTheChanges() {
-        QFETCH(int, sortView);
-        QFETCH(int, aggregateView);
-        QFETCH(int, sender);
+        QFETCH(SortView, sortView);
+        QFETCH(AggregateView, aggregateView);
+        QFETCH(Sender, sender);
         QFETCH(QString, chosen);
         QFETCH(int, answer);
         QFETCH(QString, message);
-        Book b;
+        CashBoxBook b;
         const QString file = b.currentExample();
         const QByteArray before = fileBytes(file);
-        b.s.sortView = SortView(sortView);
-        b.s.aggregateView = AggregateView(aggregateView);
+        b.s.sortView = sortView;
+        b.s.aggregateView = aggregateView;
         if (chosen == QLatin1String("same"))
             b.prompter.choosePath(b.path(QStringLiteral("BOOK.csv")));
         else if (chosen == QLatin1String("cancel"))
             b.prompter.choosePath(QString());
         if (answer != ModalResult::mrNone)
             b.prompter.answer(answer);
-        FileSave1Execute(b.s, Sender(sender));
+        FileSave1Execute(b.s, sender);
         QStringList texts = b.prompter.texts();
         texts.removeAll(kOverwriteQuestion);
         QCOMPARE(texts, message.isEmpty() ? QStringList{} : QStringList{message});
@@ -877,7 +865,7 @@ private slots:
     }
 
     void overwriteOfAVanishedBook() {
-        Book b;
+        CashBoxBook b;
         const QString file = b.currentExample();
         QFile::remove(file);
         b.prompter.answer(ModalResult::mrOk);
@@ -891,7 +879,7 @@ private slots:
     }
 
     void dateSortedViewSavesInPlace() {
-        Book b;
+        CashBoxBook b;
         const QString file = b.currentExample();
         b.s.sortView = SortView::ymdSort;
         b.prompter.answer(ModalResult::mrOk);
@@ -903,36 +891,36 @@ private slots:
 
     void saveBackup_data() {
         QTest::addColumn<QChar>("option");
-        QTest::addColumn<int>("sender");
+        QTest::addColumn<Sender>("sender");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("backup"); // empty: none made
-        QTest::newRow("save in place") << QChar(u'1') << int(Sender::FileSave1) << "book.csv"
+        QTest::newRow("save in place") << QChar(u'1') << Sender::FileSave1 << "book.csv"
                                        << "book.cs~";
-        QTest::newRow("close-time save") << QChar(u'1') << int(Sender::MainWindow) << "book.csv"
+        QTest::newRow("close-time save") << QChar(u'1') << Sender::MainWindow << "book.csv"
                                          << "book.cs~";
-        QTest::newRow("upper-case name") << QChar(u'1') << int(Sender::FileSave1) << "BOOK.CSV"
+        QTest::newRow("upper-case name") << QChar(u'1') << Sender::FileSave1 << "BOOK.CSV"
                                          << "BOOK.CS~";
-        QTest::newRow("option off") << QChar(u'0') << int(Sender::FileSave1) << "book.csv"
+        QTest::newRow("option off") << QChar(u'0') << Sender::FileSave1 << "book.csv"
                                     << "";
-        QTest::newRow("save as") << QChar(u'1') << int(Sender::FileSaveAs1) << "book.csv"
+        QTest::newRow("save as") << QChar(u'1') << Sender::FileSaveAs1 << "book.csv"
                                  << "";
-        QTest::newRow("name without csv") << QChar(u'1') << int(Sender::FileSave1) << "book.txt"
+        QTest::newRow("name without csv") << QChar(u'1') << Sender::FileSave1 << "book.txt"
                                           << "";
     }
     void saveBackup() {
         QFETCH(QChar, option);
-        QFETCH(int, sender);
+        QFETCH(Sender, sender);
         QFETCH(QString, name);
         QFETCH(QString, backup);
-        Book b;
+        CashBoxBook b;
         const QString file = b.currentExample(name);
         const QByteArray before = fileBytes(file);
         b.s.com.setOption(2, option);
-        if (Sender(sender) == Sender::FileSave1)
+        if (sender == Sender::FileSave1)
             b.prompter.answer(ModalResult::mrOk);
-        if (Sender(sender) == Sender::FileSaveAs1)
+        if (sender == Sender::FileSaveAs1)
             b.prompter.choosePath(file);
-        FileSave1Execute(b.s, Sender(sender));
+        FileSave1Execute(b.s, sender);
         QVERIFY(!b.s.SaveError);
         QVERIFY(fileBytes(file) != before);
         QCOMPARE(QDir(b.cashBox).entryList(QDir::Files).size(), backup.isEmpty() ? 1 : 2);
@@ -942,7 +930,7 @@ private slots:
 
     // A character the file cannot hold stops the save; the book and its backup stay as they were.
     void writeErrorLeavesTheFiles() {
-        Book b;
+        CashBoxBook b;
         const QString file = b.currentExample();
         const QByteArray before = fileBytes(file);
         const QString backup = b.put(QStringLiteral("book.cs~"), "older version");
@@ -962,7 +950,7 @@ private slots:
     }
 
     void writeErrorWhenTheFolderIsGone() {
-        Book b;
+        CashBoxBook b;
         b.currentExample();
         QDir(b.cashBox).removeRecursively();
         FileSave1Execute(b.s, Sender::MainWindow);
@@ -985,7 +973,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, newSheet);
         QFETCH(QString, backup);
-        Book b;
+        CashBoxBook b;
         QString file;
         if (newSheet) {
             QVERIFY(FileNew1Execute(b.s));
@@ -1057,7 +1045,7 @@ private slots:
     void dayBackup() {
         QFETCH(int, backupAge);
         QFETCH(bool, renewed);
-        Book b;
+        CashBoxBook b;
         const QString file = b.put(QStringLiteral("book.csv"), "new content");
         const QDateTime bookTime(QDate(2024, 5, 10), QTime(0, 30));
         setStamp(file, bookTime);
@@ -1075,14 +1063,14 @@ private slots:
     }
 
     void dayBackupWithoutBook() {
-        Book b;
+        CashBoxBook b;
         b.s.com.PathName = b.path(QStringLiteral("gone.csv"));
         BackupCashFile(b.s);
         QVERIFY(!QFile::exists(b.path(QStringLiteral("gone.old"))));
     }
 
     void openingRenewsTheDayBackup() {
-        Book b;
+        CashBoxBook b;
         const QString file = b.put(QStringLiteral("book.csv"), bytesOf({kTitleLine, kRow1, kRow2, kTrailer}));
         QVERIFY(b.openByDialog(file));
         QCOMPARE(fileBytes(b.path(QStringLiteral("book.old"))), fileBytes(file));
@@ -1094,33 +1082,33 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("sinki");
-        QTest::addColumn<int>("sender");
+        QTest::addColumn<Sender>("sender");
         QTest::addColumn<QStringList>("after");
         const QStringList four{"/a.csv", "/b.csv", "/c.csv", "/d.csv"};
-        QTest::newRow("new path first, last dropped") << four << "/e.csv" << false << int(Sender::FileOpen1)
-                                                      << QStringList{"/e.csv", "/a.csv", "/b.csv", "/c.csv"};
-        QTest::newRow("known path moves up") << four << "/c.csv" << false << int(Sender::FileSave1)
-                                             << QStringList{"/c.csv", "/a.csv", "/b.csv", "/d.csv"};
-        QTest::newRow("first stays first") << four << "/a.csv" << false << int(Sender::FileSave1) << four;
-        QTest::newRow("into an empty history") << QStringList{"", "", "", ""} << "/a.csv" << false
-                                               << int(Sender::FileOpen1) << QStringList{"/a.csv", "", "", ""};
-        QTest::newRow("new sheet saved in place") << four << "/e.csv" << true << int(Sender::FileSave1) << four;
-        QTest::newRow("new sheet saved as") << four << "/e.csv" << true << int(Sender::FileSaveAs1)
-                                            << QStringList{"/e.csv", "/a.csv", "/b.csv", "/c.csv"};
+        QTest::newRow("new path first, last dropped")
+            << four << "/e.csv" << false << Sender::FileOpen1 << QStringList{"/e.csv", "/a.csv", "/b.csv", "/c.csv"};
+        QTest::newRow("known path moves up")
+            << four << "/c.csv" << false << Sender::FileSave1 << QStringList{"/c.csv", "/a.csv", "/b.csv", "/d.csv"};
+        QTest::newRow("first stays first") << four << "/a.csv" << false << Sender::FileSave1 << four;
+        QTest::newRow("into an empty history") << QStringList{"", "", "", ""} << "/a.csv" << false << Sender::FileOpen1
+                                               << QStringList{"/a.csv", "", "", ""};
+        QTest::newRow("new sheet saved in place") << four << "/e.csv" << true << Sender::FileSave1 << four;
+        QTest::newRow("new sheet saved as")
+            << four << "/e.csv" << true << Sender::FileSaveAs1 << QStringList{"/e.csv", "/a.csv", "/b.csv", "/c.csv"};
         QTest::newRow("too long for the settings")
-            << four << "/" + QString(300, u'x') + ".csv" << false << int(Sender::FileOpen1) << four;
+            << four << "/" + QString(300, u'x') + ".csv" << false << Sender::FileOpen1 << four;
     }
     void history() {
         QFETCH(QStringList, before);
         QFETCH(QString, path);
         QFETCH(bool, sinki);
-        QFETCH(int, sender);
+        QFETCH(Sender, sender);
         QFETCH(QStringList, after);
-        Book b;
+        CashBoxBook b;
         for (int k = 0; k < 4; ++k)
             b.s.com.BfileName[std::size_t(k)] = before.at(k);
         b.s.Sinki = sinki;
-        setOldName(b.s, Sender(sender), path);
+        setOldName(b.s, sender, path);
         for (int k = 0; k < 4; ++k) {
             QCOMPARE(b.s.com.BfileName[std::size_t(k)], after.at(k));
             QCOMPARE(b.s.historyVisible[std::size_t(k)], !after.at(k).isEmpty());
@@ -1128,7 +1116,7 @@ private slots:
     }
 
     void historyCaptions() {
-        Book b;
+        CashBoxBook b;
         setOldName(b.s, Sender::FileOpen1, QStringLiteral("/home/hanako/oribel3/CashBox/町内会.csv"));
         QCOMPARE(b.s.historyCaptions[0], QStringLiteral("/home/hanako.../町内会.csv"));
         QVERIFY(b.s.historyCaptions[1].isEmpty());
@@ -1151,7 +1139,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, chosen);
         QFETCH(bool, stops);
-        Book b;
+        CashBoxBook b;
         b.fillExample();
         b.s.sheetModified = modified;
         if (answer != ModalResult::mrNone)
@@ -1181,7 +1169,7 @@ private slots:
         QFETCH(QChar, display);
         QFETCH(QString, carryText);
         QFETCH(QString, carryCode);
-        Book b;
+        CashBoxBook b;
         b.fillExample();
         b.s.com.setOption(10, closing);
         b.s.com.setOption(1, display);
@@ -1215,7 +1203,7 @@ private slots:
     }
 
     void newSheetStopsWhenTheSaveFails() {
-        Book b;
+        CashBoxBook b;
         b.currentExample();
         const auto rows = rowsOf(b.s.sheet);
         b.prompter.answer(ModalResult::mrYes);
@@ -1227,7 +1215,7 @@ private slots:
 
     // A new sheet is saved through the dialog every time, until a book is loaded.
     void newSheetSavesThroughTheDialog() {
-        Book b;
+        CashBoxBook b;
         QVERIFY(FileNew1Execute(b.s));
         const QString target = b.path(QStringLiteral("2024.csv"));
         b.prompter.choosePath(target);

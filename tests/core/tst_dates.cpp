@@ -1,5 +1,5 @@
 #include "core/dates.h"
-#include "tests/core/sheetfixture.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QTest>
@@ -12,7 +12,7 @@ const QString kBadLength = QStringLiteral("年月日の文字数は１文字、�
 const QString kBadDate = QStringLiteral("年月日が間違っています。");
 
 // Era display ("1") or Western ("0") with a year box, an era box and the date picker on 2024-05-20.
-void setBoxes(Book& b, bool era, const QString& year, EraBox box) {
+void setBoxes(StateFixture& b, bool era, const QString& year, EraBox box) {
     b.s.com.setOption(1, era ? u'1' : u'0');
     b.s.yearBox = year;
     b.s.gengouBox = box;
@@ -28,14 +28,14 @@ private slots:
     void cutPiriod_data() {
         QTest::addColumn<bool>("era");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<EraBox>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("seireki");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("dsgYear");
         QTest::addColumn<QStringList>("messages");
-        const int newEra = int(EraBox::NewEra), heisei = int(EraBox::Heisei);
+        const EraBox newEra = EraBox::NewEra, heisei = EraBox::Heisei;
         const int enter = DateKey::Enter;
         const QStringList none;
 
@@ -116,15 +116,15 @@ private slots:
     void cutPiriod() {
         QFETCH(bool, era);
         QFETCH(QString, year);
-        QFETCH(int, box);
+        QFETCH(EraBox, box);
         QFETCH(QString, typed);
         QFETCH(QString, seireki);
         QFETCH(int, key);
         QFETCH(QString, result);
         QFETCH(QString, dsgYear);
         QFETCH(QStringList, messages);
-        Book b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
-        setBoxes(b, era, year, EraBox(box));
+        StateFixture b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
+        setBoxes(b, era, year, box);
         QString dsg = QStringLiteral("unchanged");
         QCOMPARE(CutPiriod(b.s, key, 1, dsg), result);
         QCOMPARE(dsg, dsgYear);
@@ -135,13 +135,13 @@ private slots:
     void finishDateCell_data() {
         QTest::addColumn<bool>("era");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<EraBox>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("seireki");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("seirekiAfter");
-        QTest::addColumn<int>("boxAfter");
-        const int newEra = int(EraBox::NewEra), heisei = int(EraBox::Heisei);
+        QTest::addColumn<EraBox>("boxAfter");
+        const EraBox newEra = EraBox::NewEra, heisei = EraBox::Heisei;
         QTest::newRow("western") << false << "2024" << newEra << "0615"
                                  << ""
                                  << "2024.06.15"
@@ -170,51 +170,51 @@ private slots:
     void finishDateCell() {
         QFETCH(bool, era);
         QFETCH(QString, year);
-        QFETCH(int, box);
+        QFETCH(EraBox, box);
         QFETCH(QString, typed);
         QFETCH(QString, seireki);
         QFETCH(QString, cell);
         QFETCH(QString, seirekiAfter);
-        QFETCH(int, boxAfter);
-        Book b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
-        setBoxes(b, era, year, EraBox(box));
+        QFETCH(EraBox, boxAfter);
+        StateFixture b({QStringLiteral("%1|||||||%2").arg(typed, seireki), "||NGK||||NGK"});
+        setBoxes(b, era, year, box);
         FinishDateCell(b.s, DateKey::Enter, 1);
         QCOMPARE(b.s.sheet.at(1, Col::Ymd), cell);
         QCOMPARE(b.s.sheet.at(1, Col::Seireki), seirekiAfter);
-        QCOMPARE(int(b.s.gengouBox), boxAfter);
+        QCOMPARE(b.s.gengouBox, boxAfter);
     }
 
     void setEraSign_data() {
         QTest::addColumn<bool>("era");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<EraBox>("box");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("seireki");
-        QTest::newRow("western") << false << int(EraBox::None) << "2024.05.01"
+        QTest::newRow("western") << false << EraBox::None << "2024.05.01"
                                  << "20240501";
-        QTest::newRow("平成") << true << int(EraBox::Heisei) << "06.05.01"
+        QTest::newRow("平成") << true << EraBox::Heisei << "06.05.01"
                               << "19940501";
-        QTest::newRow("new era") << true << int(EraBox::NewEra) << "06.05.01"
+        QTest::newRow("new era") << true << EraBox::NewEra << "06.05.01"
                                  << "20240501";
-        QTest::newRow("no era chosen uses the configured base") << true << int(EraBox::None) << "06.05.01"
+        QTest::newRow("no era chosen uses the configured base") << true << EraBox::None << "06.05.01"
                                                                 << "20240501";
-        QTest::newRow("too short") << true << int(EraBox::NewEra) << "6.5.1"
+        QTest::newRow("too short") << true << EraBox::NewEra << "6.5.1"
                                    << "old";
     }
     void setEraSign() {
         QFETCH(bool, era);
-        QFETCH(int, box);
+        QFETCH(EraBox, box);
         QFETCH(QString, date);
         QFETCH(QString, seireki);
-        Book b({date + "|||||||old", "||NGK||||NGK"});
-        setBoxes(b, era, "", EraBox(box));
+        StateFixture b({date + "|||||||old", "||NGK||||NGK"});
+        setBoxes(b, era, "", box);
         SetEraSign(b.s, 1);
         QCOMPARE(b.s.sheet.at(1, Col::Seireki), seireki);
     }
 
     // Switching the display rewrites column 1 from column 8; the new era starts on 2019-05-01.
     void switchesDisplay() {
-        Book b({"31.04.30|||||||20190430", "01.05.01|||||||20190501", "06.05.01|||||||20240501",
-                "||emptied||||| |20240601", "||NGK||||NGK"});
+        StateFixture b({"31.04.30|||||||20190430", "01.05.01|||||||20190501", "06.05.01|||||||20240501",
+                        "||emptied||||| |20240601", "||NGK||||NGK"});
         b.s.com.setOption(1, u'0');
         InitYearBox(b.s, true);
         QCOMPARE(column1(b), (QStringList{"2019.04.30", "2019.05.01", "2024.05.01", ""}));
@@ -227,12 +227,12 @@ private slots:
     void initYearBox_data() {
         QTest::addColumn<bool>("era");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<EraBox>("box");
         QTest::addColumn<QString>("row1");
         QTest::addColumn<QString>("lastSeireki");
         QTest::addColumn<QString>("yearAfter");
-        QTest::addColumn<int>("boxAfter");
-        const int newEra = int(EraBox::NewEra), heisei = int(EraBox::Heisei), none = int(EraBox::None);
+        QTest::addColumn<EraBox>("boxAfter");
+        const EraBox newEra = EraBox::NewEra, heisei = EraBox::Heisei, none = EraBox::None;
         QTest::newRow("western keeps a Western year") << false << "2023" << none << "2023.04.01"
                                                       << ""
                                                       << "2023" << none;
@@ -267,24 +267,24 @@ private slots:
     void initYearBox() {
         QFETCH(bool, era);
         QFETCH(QString, year);
-        QFETCH(int, box);
+        QFETCH(EraBox, box);
         QFETCH(QString, row1);
         QFETCH(QString, lastSeireki);
         QFETCH(QString, yearAfter);
-        QFETCH(int, boxAfter);
+        QFETCH(EraBox, boxAfter);
         const QString seireki1 = row1.isEmpty() ? QString() : (era ? lastSeireki.left(4) : row1.left(4)) + "0401";
-        Book b({row1 + "|||||||" + seireki1, "|||||||" + lastSeireki, "||NGK||||NGK"});
-        setBoxes(b, era, year, EraBox(box));
+        StateFixture b({row1 + "|||||||" + seireki1, "|||||||" + lastSeireki, "||NGK||||NGK"});
+        setBoxes(b, era, year, box);
         InitYearBox(b.s, false);
         QCOMPARE(b.s.yearBox, yearAfter);
-        QCOMPARE(int(b.s.gengouBox), boxAfter);
+        QCOMPARE(b.s.gengouBox, boxAfter);
         QCOMPARE(b.s.yearBoxMaxLength, era ? 2 : 4);
         QCOMPARE(b.s.gengouBoxEnabled, era);
         QVERIFY(!b.s.sheetModified);
     }
 
     void todayAndPicker() {
-        Book b;
+        StateFixture b;
         setBoxes(b, true, "31", EraBox::NewEra);
         QCOMPARE(TodayYMD(b.s, false, false), QStringLiteral("2024.05.20"));
         QCOMPARE(TodayYMD(b.s, true, false), QStringLiteral("06.05.20"));
@@ -301,7 +301,7 @@ private slots:
     }
 
     void yearBoxHandlers() {
-        Book b;
+        StateFixture b;
         b.s.yearBox = QStringLiteral("6");
         QVERIFY(!yearBoxKeyDown(b.s, DateKey::Left));
         QCOMPARE(b.s.yearBox, QStringLiteral("6"));
@@ -316,7 +316,7 @@ private slots:
     }
 
 private:
-    static QStringList column1(const Book& b) {
+    static QStringList column1(const StateFixture& b) {
         QStringList dates;
         for (int r = 1; r < b.s.maxl; ++r)
             dates << b.s.sheet.at(r, Col::Ymd);

@@ -2,14 +2,12 @@
 #include "core/codec.h"
 #include "core/migration.h"
 #include "core/settingsfile.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -94,14 +92,8 @@ void setReadOnly(const QString& folder, bool readOnly) {
 }
 
 // A data folder "data" and removable media "usb1", "usb2" … in a temporary folder.
-struct Migration {
-    QTemporaryDir tmp;
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 5, 10), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
-
-    Migration() {
+struct Migration : StateFixture {
+    Migration() : StateFixture(QDateTime(QDate(2026, 5, 10), QTime(10, 0))) {
         setReadOnly(tmp.path(), false); // open to "nobody" too
         s.dataRootDir = path(QStringLiteral("data"));
         s.com.DataDir = path(QStringLiteral("data/CashBox"));
@@ -110,7 +102,7 @@ struct Migration {
         writeBytes(path(QStringLiteral("data/CashBox/令和６.csv")), QByteArray(1'000'000, 'a'));
         writeBytes(path(QStringLiteral("data/CashCom.ini")), QByteArray(250'000, 'b'));
     }
-    QString path(const QString& relative) const { return QDir(tmp.path()).filePath(relative); }
+    QString path(const QString& relative) const { return dataPath(relative); }
     // Media usb1 … usbN, each an empty folder.
     void addMedia(int count) {
         for (int i = 1; i <= count; ++i) {

@@ -1,7 +1,7 @@
 #include "core/recalc.h"
 #include "core/recalcmessages.h"
 #include "core/rows.h"
-#include "tests/core/sheetfixture.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QTest>
@@ -36,10 +36,10 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("options");
         QTest::addColumn<bool>("goukei");
-        QTest::addColumn<int>("view");
+        QTest::addColumn<AggregateView>("view");
         QTest::addColumn<QStringList>("figures");
         QTest::addColumn<QStringList>("messages");
-        const int none = int(AggregateView::Undo4);
+        const AggregateView none = AggregateView::Undo4;
 
         QTest::newRow("opening balance, income and expense")
             << QStringList{"|前年度繰越||||10,000|NKR", "||a|500", "||b||1,200", "||***** 合   計 *****||||NGK"} << ""
@@ -107,13 +107,13 @@ private slots:
             << QStringList{recalcmsg::noMonthTotal(2)};
         QTest::newRow("description search sums month rows like subtotals")
             << QStringList{"|前年度繰越||||1,000|NKR", "||a|100", "|月次計|||||TGK", "||b|50", "||NGK||||NGK"} << ""
-            << true << int(AggregateView::TSerch)
+            << true << AggregateView::TSerch
             << QStringList{"||1,000", "100||1,100", "150||1,100", "50||1,150", "150||1,150"} << QStringList{};
         QTest::newRow("kamoku search starts from zero")
             << QStringList{"|前年度繰越||||1,000|NKR", "||a|100", "||NGK||||NGK"} << "" << false
-            << int(AggregateView::KamokuSerch) << QStringList{"||", "100||100", "100||100"} << QStringList{};
+            << AggregateView::KamokuSerch << QStringList{"||", "100||100", "100||100"} << QStringList{};
         QTest::newRow("kamoku summary table without balances")
-            << QStringList{"||a|100", "||b|50", "||NGK||||NGK"} << "16=0" << false << int(AggregateView::KamokuAll)
+            << QStringList{"||a|100", "||b|50", "||NGK||||NGK"} << "16=0" << false << AggregateView::KamokuAll
             << QStringList{"100||", "50||", "150||"} << QStringList{};
         QTest::newRow("over two billion")
             << QStringList{"||a|2,000,000,001", "||NGK||||NGK"} << "" << false << none
@@ -127,13 +127,13 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, options);
         QFETCH(bool, goukei);
-        QFETCH(int, view);
+        QFETCH(AggregateView, view);
         QFETCH(QStringList, figures);
         QFETCH(QStringList, messages);
-        Book b(rows);
+        StateFixture b(rows);
         b.setOptions(options);
         b.s.useGoukei = goukei;
-        b.s.aggregateView = AggregateView(view);
+        b.s.aggregateView = view;
         QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
         QCOMPARE(b.allFigures(), figures);
         QCOMPARE(b.prompter.texts(), messages);
@@ -148,7 +148,7 @@ private slots:
     }
 
     void appendsTheGrandTotalRowOnce() {
-        Book b({"|前年度繰越||||700|NKR", "||a|300"});
+        StateFixture b({"|前年度繰越||||700|NKR", "||a|300"});
         QVERIFY(!NoteKeisan(b.s, Sender::None, false, false));
         QCOMPARE(b.s.maxl, 3);
         QCOMPARE(b.s.sheet.rowCount(), 4);
@@ -163,7 +163,7 @@ private slots:
     }
 
     void kamokuModeInsertsGroupSubtotals() {
-        Book b({"|A|x|100", "|A|y||30", "|B|z|50", "||***** 合   計 *****||||NGK"});
+        StateFixture b({"|A|x|100", "|A|y||30", "|B|z|50", "||***** 合   計 *****||||NGK"});
         QVERIFY(!NoteKeisan(b.s, Sender::None, true, false));
         QCOMPARE(b.s.maxl, 6);
         QCOMPARE(b.s.sheet.rowCount(), 7);
@@ -180,7 +180,7 @@ private slots:
     }
 
     void insertSheetRowMovesAndRenumbers() {
-        Book b({"||a|1", "||b|2", "||NGK||||NGK"});
+        StateFixture b({"||a|1", "||b|2", "||NGK||||NGK"});
         QVERIFY(insertSheetRow(b.s, 2));
         QCOMPARE(b.s.maxl, 4);
         QCOMPARE(b.s.sheet.rowCount(), 5);
@@ -199,7 +199,7 @@ private slots:
             rows << "|A|x|1";
         rows << "|B|y|1"
              << "||NGK||||NGK";
-        Book b(rows);
+        StateFixture b(rows);
         QVERIFY(NoteKeisan(b.s, Sender::None, true, false));
         QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("最大行に達しました。これ以上行を増やせません。")});
         QCOMPARE(b.s.maxl, 10000);
@@ -276,7 +276,7 @@ private slots:
         QFETCH(QString, expense);
         QFETCH(QString, balance);
         QFETCH(QString, total);
-        Book partial(rows), full(rows);
+        StateFixture partial(rows), full(rows);
         partial.s.useGoukei = full.s.useGoukei = rows.contains("|*** 月次計   ***|||||TGK");
         QVERIFY(!NoteKeisan(partial.s, Sender::None, false, false));
         partial.s.nyukin = amountOfText(income) - amountOfText(partial.s.sheet.at(row, Col::Inkin));
@@ -298,7 +298,7 @@ private slots:
 
     // A partial run on a book without its grand total row has no totals to move: it sums the book.
     void partialRunAppendsTheGrandTotals() {
-        Book b({"|前年度繰越||||1,000|NKR", "||a|300", "||b||50"});
+        StateFixture b({"|前年度繰越||||1,000|NKR", "||a|300", "||b||50"});
         b.s.lno = 2;
         b.s.nyukin = 300;
         QVERIFY(!NoteKeisan(b.s, Sender::ExtGrid1, false, true));
@@ -317,7 +317,7 @@ private slots:
     void doesNothing() {
         QFETCH(int, lno);
         QFETCH(bool, sorted);
-        Book b({"||a|100||5", "||b|50||5", "||NGK|1||1|NGK"});
+        StateFixture b({"||a|100||5", "||b|50||5", "||NGK|1||1|NGK"});
         b.s.lno = lno;
         if (sorted)
             b.s.sortView = SortView::KamokuSort;
@@ -328,7 +328,7 @@ private slots:
     }
 
     void reportsARowItCannotReach() {
-        Book b({"||a|100", "||b|50"});
+        StateFixture b({"||a|100", "||b|50"});
         b.s.maxl = 3; // one row more than the sheet holds
         QVERIFY(NoteKeisan(b.s, Sender::None, false, false));
         QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("3 行目が異常です。計算を中止しました。")});
@@ -338,7 +338,7 @@ private slots:
     // The grand totals go into the last row; a last row beyond the sheet fails the run, also when
     // a total row above it ended the walk.
     void reportsALastRowItCannotReach() {
-        Book b({"||a|100", "||NGK||||NGK"});
+        StateFixture b({"||a|100", "||NGK||||NGK"});
         b.s.maxl = 3;
         QVERIFY(NoteKeisan(b.s, Sender::None, false, false));
         QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("3 行目が異常です。計算を中止しました。")});

@@ -1,6 +1,5 @@
 #include "core/sheetmodel.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QFontMetrics>
@@ -8,11 +7,8 @@
 
 namespace {
 
-struct Fixture {
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2024, 5, 1), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
+struct Fixture : StateFixture {
+    Fixture() : StateFixture(QDateTime(QDate(2024, 5, 1), QTime(10, 0))) {}
 };
 
 } // namespace
@@ -25,14 +21,14 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("carry");
         QTest::addColumn<bool>("ordinary");
-        QTest::newRow("NKR") << "NKR" << true << false;
-        QTest::newRow("TKR") << "TKR" << true << false;
-        QTest::newRow("HKR") << "HKR" << true << false;
-        QTest::newRow("NKRX") << "NKRX" << true << false;
-        QTest::newRow("TKRX") << "TKRX" << true << false;
-        QTest::newRow("TRK is a total") << "TRK" << false << false;
-        QTest::newRow("SK") << "SK" << false << false;
-        QTest::newRow("blank") << " " << false << true;
+        QTest::newRow("NKR") << RowCode::NKR << true << false;
+        QTest::newRow("TKR") << RowCode::TKR << true << false;
+        QTest::newRow("HKR") << RowCode::HKR << true << false;
+        QTest::newRow("NKRX") << RowCode::NKRX << true << false;
+        QTest::newRow("TKRX") << RowCode::TKRX << true << false;
+        QTest::newRow("TRK is a total") << RowCode::TRK << false << false;
+        QTest::newRow("SK") << RowCode::SK << false << false;
+        QTest::newRow("blank") << RowCode::Ordinary << false << true;
         QTest::newRow("empty") << "" << false << true;
         QTest::newRow("KR alone") << "KR" << false << false;
     }
@@ -48,15 +44,11 @@ private slots:
         QTest::addColumn<QString>("lastCode");
         QTest::addColumn<QString>("noteName");
         QTest::addColumn<int>("index");
-        QTest::newRow("trailer names note 3") << "NGK"
-                                              << "町内会" << 3;
-        QTest::newRow("unknown name selects note 0") << "NGK"
-                                                     << "どこにもない" << 0;
-        QTest::newRow("no name: first note in use") << "NGK"
-                                                    << "" << 2;
+        QTest::newRow("trailer names note 3") << RowCode::NGK << "町内会" << 3;
+        QTest::newRow("unknown name selects note 0") << RowCode::NGK << "どこにもない" << 0;
+        QTest::newRow("no name: first note in use") << RowCode::NGK << "" << 2;
         // Only the grand total row carries a note name; an entry's kamoku is not one.
-        QTest::newRow("ordinary last row") << " "
-                                           << "町内会" << 2;
+        QTest::newRow("ordinary last row") << RowCode::Ordinary << "町内会" << 2;
     }
     void findsTheNote() {
         QFETCH(QString, lastCode);
@@ -198,27 +190,27 @@ private slots:
 
     void commandState_data() {
         QTest::addColumn<bool>("undoList");
-        QTest::addColumn<int>("sortView");
-        QTest::addColumn<int>("aggregateView");
+        QTest::addColumn<SortView>("sortView");
+        QTest::addColumn<AggregateView>("aggregateView");
         QTest::addColumn<QChar>("closing");
         QTest::addColumn<int>("kno");
         // undo cut kmkList tekList kmkSort ymdSort aggr search zennen month zengetsu undo3 undo4 button
         QTest::addColumn<QString>("expected");
         QTest::newRow("fresh yearly book in column 2")
-            << false << int(SortView::Undo3) << int(AggregateView::Undo4) << QChar(u'0') << 2 << "00101111100000";
+            << false << SortView::Undo3 << AggregateView::Undo4 << QChar(u'0') << Col::Kamoku << "00101111100000";
         QTest::newRow("monthly, column 3")
-            << false << int(SortView::Undo3) << int(AggregateView::Undo4) << QChar(u'1') << 3 << "00011111011000";
+            << false << SortView::Undo3 << AggregateView::Undo4 << QChar(u'1') << Col::Tekiyou << "00011111011000";
         QTest::newRow("sorted with undo")
-            << true << int(SortView::KamokuSort) << int(AggregateView::Undo4) << QChar(u'0') << 1 << "10000011100101";
+            << true << SortView::KamokuSort << AggregateView::Undo4 << QChar(u'0') << Col::Ymd << "10000011100101";
         QTest::newRow("aggregated with undo")
-            << true << int(SortView::Undo3) << int(AggregateView::KamokuAll) << QChar(u'0') << 4 << "10000000100011";
+            << true << SortView::Undo3 << AggregateView::KamokuAll << QChar(u'0') << Col::Inkin << "10000000100011";
         QTest::newRow("sorted by date, no undo")
-            << false << int(SortView::ymdSort) << int(AggregateView::Undo4) << QChar(u'0') << 1 << "00000011100000";
+            << false << SortView::ymdSort << AggregateView::Undo4 << QChar(u'0') << Col::Ymd << "00000011100000";
     }
     void commandState() {
         QFETCH(bool, undoList);
-        QFETCH(int, sortView);
-        QFETCH(int, aggregateView);
+        QFETCH(SortView, sortView);
+        QFETCH(AggregateView, aggregateView);
         QFETCH(QChar, closing);
         QFETCH(int, kno);
         QFETCH(QString, expected);
@@ -227,8 +219,8 @@ private slots:
             f.s.sheet.setRowCount(2);
             f.s.UndoListOld = takeRows(f.s.sheet, 1, 1);
         }
-        f.s.sortView = SortView(sortView);
-        f.s.aggregateView = AggregateView(aggregateView);
+        f.s.sortView = sortView;
+        f.s.aggregateView = aggregateView;
         f.s.com.setOption(10, closing);
         f.s.kno = kno;
         UpdateCommandState(f.s);
@@ -267,27 +259,15 @@ private slots:
         QTest::addColumn<QString>("tekiyou");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("repaired");
-        QTest::newRow("yearly plain") << QChar(u'0') << false << "前年度繰越"
-                                      << " "
-                                      << "NKR";
-        QTest::newRow("yearly sorted") << QChar(u'0') << true << "前年度繰越"
-                                       << "SK"
-                                       << "NKRX";
-        QTest::newRow("yearly already NKR") << QChar(u'0') << true << "前年度繰越"
-                                            << "NKR"
-                                            << "NKR";
-        QTest::newRow("monthly from NKR") << QChar(u'1') << false << "前月繰越"
-                                          << "NKR"
-                                          << "TKR";
+        QTest::newRow("yearly plain") << QChar(u'0') << false << "前年度繰越" << RowCode::Ordinary << "NKR";
+        QTest::newRow("yearly sorted") << QChar(u'0') << true << "前年度繰越" << RowCode::SK << "NKRX";
+        QTest::newRow("yearly already NKR") << QChar(u'0') << true << "前年度繰越" << RowCode::NKR << "NKR";
+        QTest::newRow("monthly from NKR") << QChar(u'1') << false << "前月繰越" << RowCode::NKR << "TKR";
         QTest::newRow("monthly sorted") << QChar(u'1') << true << "前月繰越"
                                         << ""
                                         << "TKRX";
-        QTest::newRow("monthly keeps TKRX") << QChar(u'1') << false << "前月繰越"
-                                            << "TKRX"
-                                            << "TKRX";
-        QTest::newRow("empty text untouched") << QChar(u'0') << false << ""
-                                              << " "
-                                              << " ";
+        QTest::newRow("monthly keeps TKRX") << QChar(u'1') << false << "前月繰越" << RowCode::TKRX << "TKRX";
+        QTest::newRow("empty text untouched") << QChar(u'0') << false << "" << RowCode::Ordinary << " ";
     }
     void repairsRowOne() {
         QFETCH(QChar, closing);

@@ -2,7 +2,7 @@
 #include "dialogs/optioncommands.h"
 #include "dialogs/optionsmessages.h"
 
-#include "tests/core/sheetfixture.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QFontMetrics>
@@ -13,11 +13,11 @@ namespace {
 const QString kTotalRow = QStringLiteral("||***** 合   計 *****||||NGK|");
 
 // A book in the IPA gothic font whose options dialog answers with OK after `change`.
-struct Options : Book {
+struct Options : StateFixture {
     int shownNow = 0;
     OptionHooks hooks{[this] { ++shownNow; }, {}};
 
-    explicit Options(const QStringList& rows, const QString& options = {}) : Book(rows) {
+    explicit Options(const QStringList& rows, const QString& options = {}) : StateFixture(rows) {
         setOptions(options);
         s.com.FoName = QStringLiteral("IPAGothic");
         s.com.FoSize = 12;

@@ -2,8 +2,7 @@
 #include "dialogs/calenderdlg.h"
 #include "dialogs/calenderrules.h"
 
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QLabel>
@@ -14,11 +13,8 @@
 
 namespace {
 
-struct Fixture {
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 5, 3), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
+struct Fixture : StateFixture {
+    Fixture() : StateFixture(QDateTime(QDate(2026, 5, 3), QTime(10, 0))) {}
 
     void western() { s.com.setOption(1, u'0'); }
 };

@@ -100,31 +100,31 @@ private slots:
     }
 
     void captionsAndButtons_data() {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<MsgType>("type");
         QTest::addColumn<int>("buttons");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("okText");
         QTest::addColumn<QStringList>("visible");
-        QTest::newRow("warning OK") << 0 << MsgButton::OK << QStringLiteral("警告") << QStringLiteral("OK")
-                                    << QStringList{"OKButton"};
-        QTest::newRow("error OK") << 1 << MsgButton::OK << QStringLiteral("エラー") << QStringLiteral("OK")
+        QTest::newRow("warning OK") << MsgType::Warning << MsgButton::OK << QStringLiteral("警告")
+                                    << QStringLiteral("OK") << QStringList{"OKButton"};
+        QTest::newRow("error OK") << MsgType::Error << MsgButton::OK << QStringLiteral("エラー") << QStringLiteral("OK")
                                   << QStringList{"OKButton"};
-        QTest::newRow("information yes/no") << 2 << MsgButton::YesNo << QStringLiteral("情報")
+        QTest::newRow("information yes/no") << MsgType::Information << MsgButton::YesNo << QStringLiteral("情報")
                                             << QStringLiteral("はい(&Y)") << QStringList{"OKButton", "NoButton"};
         QTest::newRow("confirmation yes/no/cancel/all")
-            << 3 << (MsgButton::YesNoCancel | MsgButton::All) << QStringLiteral("確認") << QStringLiteral("はい(&Y)")
-            << QStringList{"OKButton", "NoButton", "CancelButton", "AllButton"};
-        QTest::newRow("OK/cancel") << 2 << MsgButton::OKCancel << QStringLiteral("情報") << QStringLiteral("OK")
-                                   << QStringList{"OKButton", "CancelButton"};
+            << MsgType::Confirmation << (MsgButton::YesNoCancel | MsgButton::All) << QStringLiteral("確認")
+            << QStringLiteral("はい(&Y)") << QStringList{"OKButton", "NoButton", "CancelButton", "AllButton"};
+        QTest::newRow("OK/cancel") << MsgType::Information << MsgButton::OKCancel << QStringLiteral("情報")
+                                   << QStringLiteral("OK") << QStringList{"OKButton", "CancelButton"};
     }
     void captionsAndButtons() {
-        QFETCH(int, type);
+        QFETCH(MsgType, type);
         QFETCH(int, buttons);
         QFETCH(QString, caption);
         QFETCH(QString, okText);
         QFETCH(QStringList, visible);
         TOKCancelDlg dlg;
-        dlg.exMessageDlg2(QStringLiteral("よろしいですか？"), MsgType(type), buttons, MsgDefault::OK);
+        dlg.exMessageDlg2(QStringLiteral("よろしいですか？"), type, buttons, MsgDefault::OK);
         QCOMPARE(dlg.windowTitle(), caption);
         QCOMPARE(dlg.OKButton->text(), okText);
         QStringList shown;
@@ -158,29 +158,34 @@ private slots:
 
     void answers_data() {
         QTest::addColumn<int>("buttons");
-        QTest::addColumn<int>("defaultButton");
-        QTest::addColumn<int>("key");
+        QTest::addColumn<MsgDefault>("defaultButton");
+        QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<int>("result");
-        QTest::newRow("Esc on a single OK") << MsgButton::OK << 2 << int(Qt::Key_Escape) << 2;
-        QTest::newRow("Enter on OK") << MsgButton::OK << 2 << int(Qt::Key_Return) << 1;
-        QTest::newRow("Enter on Yes") << MsgButton::YesNo << 0 << int(Qt::Key_Return) << 6;
-        QTest::newRow("Y key") << MsgButton::YesNo << 1 << int(Qt::Key_Y) << 6;
-        QTest::newRow("N key") << MsgButton::YesNo << 0 << int(Qt::Key_N) << 7;
-        QTest::newRow("Enter on default No") << MsgButton::YesNoCancel << 1 << int(Qt::Key_Return) << 7;
-        QTest::newRow("Enter on default Cancel") << MsgButton::YesNoCancel << 3 << int(Qt::Key_Return) << 2;
-        QTest::newRow("Esc with Cancel") << MsgButton::YesNoCancel << 0 << int(Qt::Key_Escape) << 2;
-        QTest::newRow("A key") << (MsgButton::YesNoCancel | MsgButton::All) << 0 << int(Qt::Key_A) << 12;
+        QTest::newRow("Esc on a single OK")
+            << MsgButton::OK << MsgDefault::OK << Qt::Key_Escape << ModalResult::mrCancel;
+        QTest::newRow("Enter on OK") << MsgButton::OK << MsgDefault::OK << Qt::Key_Return << ModalResult::mrOk;
+        QTest::newRow("Enter on Yes") << MsgButton::YesNo << MsgDefault::Yes << Qt::Key_Return << ModalResult::mrYes;
+        QTest::newRow("Y key") << MsgButton::YesNo << MsgDefault::No << Qt::Key_Y << ModalResult::mrYes;
+        QTest::newRow("N key") << MsgButton::YesNo << MsgDefault::Yes << Qt::Key_N << ModalResult::mrNo;
+        QTest::newRow("Enter on default No")
+            << MsgButton::YesNoCancel << MsgDefault::No << Qt::Key_Return << ModalResult::mrNo;
+        QTest::newRow("Enter on default Cancel")
+            << MsgButton::YesNoCancel << MsgDefault::Cancel << Qt::Key_Return << ModalResult::mrCancel;
+        QTest::newRow("Esc with Cancel") << MsgButton::YesNoCancel << MsgDefault::Yes << Qt::Key_Escape
+                                         << ModalResult::mrCancel;
+        QTest::newRow("A key") << (MsgButton::YesNoCancel | MsgButton::All) << MsgDefault::Yes << Qt::Key_A
+                               << ModalResult::mrAll;
     }
     void answers() {
         QFETCH(int, buttons);
-        QFETCH(int, defaultButton);
-        QFETCH(int, key);
+        QFETCH(MsgDefault, defaultButton);
+        QFETCH(Qt::Key, key);
         QFETCH(int, result);
         FakePlatform platform;
         DialogPrompter prompter(platform);
         pressWhenShown(key);
         QCOMPARE(prompter.ShowMsgDlg(QStringLiteral("内容が変更されています。保存しますか？"), MsgType::Information,
-                                     buttons, MsgDefault(defaultButton)),
+                                     buttons, defaultButton),
                  result);
         QCOMPARE(platform.beeps, 1);
     }

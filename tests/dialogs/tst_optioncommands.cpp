@@ -4,8 +4,8 @@
 #include "dialogs/optioncommands.h"
 #include "dialogs/optionsmessages.h"
 
-#include "tests/core/sheetfixture.h"
 #include "tests/core/startfixture.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QTemporaryDir>
@@ -16,12 +16,12 @@ namespace {
 const QString kTotalRow = QStringLiteral("||***** 合   計 *****||||NGK|");
 
 // The settings of a machine that has run for a while, in a data folder of its own.
-struct Settings : Book {
+struct Settings : StateFixture {
     QTemporaryDir tmp;
     bool closed = false;
     OptionHooks hooks{{}, [this] { closed = true; }};
 
-    Settings() : Book({"06.04.01|食費|スーパー|1,000||9,000| |20240401", kTotalRow}) {
+    Settings() : StateFixture({"06.04.01|食費|スーパー|1,000||9,000| |20240401", kTotalRow}) {
         s.dataRootDir = tmp.path();
         s.com.setOption(Opt::Closing, u'1');
         s.com.PathName = tmp.filePath(QStringLiteral("CashBox/会計.csv"));

@@ -34,7 +34,7 @@ class AggregationTest : public QObject {
 private slots:
     // Each view over the book, its messages, and the undo back to the book exactly.
     void views_data() {
-        QTest::addColumn<int>("view");
+        QTest::addColumn<View>("view");
         QTest::addColumn<int>("pick");        // picker row
         QTest::addColumn<QString>("typed");   // the dialog's text ("start-end" for the range)
         QTest::addColumn<QRect>("selection"); // for the summary table
@@ -44,52 +44,52 @@ private slots:
         const QStringList list{"会費", "ABC", "交通費", "通信費"};
         const QStringList none;
         QTest::newRow("科目別集計 folds letter case")
-            << int(View::Kamoku) << 2 << QString() << QRect() << list
+            << View::Kamoku << 2 << QString() << QRect() << list
             << QStringList{"2024.04.10|Abc|Pen||800|-800| ", "2024.04.15|abc|会費返金||200|-1,000| ",
                            "||" + kTotal + "||1,000|-1,000|NGK"}
             << none;
-        QTest::newRow("科目別集計 without rows") << int(View::Kamoku) << 4 << QString() << QRect() << list
-                                                 << QStringList() << QStringList{viewmsg::noKamoku("通信費")};
-        QTest::newRow("摘要別集計") << int(View::Tekiyou) << 1 << QString() << QRect() << list
+        QTest::newRow("科目別集計 without rows") << View::Kamoku << 4 << QString() << QRect() << list << QStringList()
+                                                 << QStringList{viewmsg::noKamoku("通信費")};
+        QTest::newRow("摘要別集計") << View::Tekiyou << 1 << QString() << QRect() << list
                                     << QStringList{"2024.04.01|会費|4月会費|3,000||3,000| ",
                                                    "2024.04.15|abc|会費返金||200|2,800| ",
                                                    "2024.05.01|会費|5月会費|3,000||5,800| ",
                                                    "||" + kTotal + "|6,000|200|5,800|NGK"}
                                     << none;
-        QTest::newRow("摘要別集計 keeps letter case") << int(View::Tekiyou) << 2 << QString() << QRect() << list
+        QTest::newRow("摘要別集計 keeps letter case") << View::Tekiyou << 2 << QString() << QRect() << list
                                                       << QStringList() << QStringList{viewmsg::noTekiyou("pen")};
         QTest::newRow("年月日別集計 of April")
-            << int(View::Ymd) << 0 << QStringLiteral("240401-240430") << QRect() << list
+            << View::Ymd << 0 << QStringLiteral("240401-240430") << QRect() << list
             << QStringList{"2024.04.01||前年度繰越||||NKR",         "2024.04.01|会費|4月会費|3,000||3,000| ",
                            "2024.04.10|Abc|Pen||800|2,200| ",       "2024.04.15|abc|会費返金||200|2,000| ",
                            "2024.04.30|交通費|電車代||500|1,500| ", "||" + kTotal + "|3,000|1,500|1,500|NGK"}
             << none;
-        QTest::newRow("年月日別集計 without rows") << int(View::Ymd) << 0 << QStringLiteral("250101-250131") << QRect()
+        QTest::newRow("年月日別集計 without rows") << View::Ymd << 0 << QStringLiteral("250101-250131") << QRect()
                                                    << list << QStringList() << QStringList{viewmsg::noDates};
-        QTest::newRow("摘要検索集計") << int(View::Search) << 0 << QStringLiteral("会費") << QRect() << list
+        QTest::newRow("摘要検索集計") << View::Search << 0 << QStringLiteral("会費") << QRect() << list
                                       << QStringList{"2024.04.01|会費|4月会費|3,000||3,000| ",
                                                      "2024.04.15|abc|会費返金||200|2,800| ",
                                                      "2024.05.01|会費|5月会費|3,000||5,800| ",
                                                      "||*** 小計 ***|6,000|200|5,800|SK"}
                                       << none;
-        QTest::newRow("摘要検索集計 without rows") << int(View::Search) << 0 << QStringLiteral("zzz") << QRect() << list
+        QTest::newRow("摘要検索集計 without rows") << View::Search << 0 << QStringLiteral("zzz") << QRect() << list
                                                    << QStringList() << QStringList{viewmsg::notFound};
         const QStringList wholeSheet{"2024.05.31|会費||6,000|||", "2024.05.31|ABC|||1,000||",
                                      "2024.05.31|交通費|||500||", "||" + kTotal + "|6,000|1,500||NGK"};
         QTest::newRow("科目集計表 of the sheet")
-            << int(View::Summary) << 0 << QString() << QRect() << list << wholeSheet << none;
+            << View::Summary << 0 << QString() << QRect() << list << wholeSheet << none;
         QTest::newRow("科目集計表 of two selected rows is of the sheet")
-            << int(View::Summary) << 0 << QString() << QRect(QPoint(1, 2), QPoint(8, 3)) << list << wholeSheet << none;
+            << View::Summary << 0 << QString() << QRect(QPoint(1, 2), QPoint(8, 3)) << list << wholeSheet << none;
         QTest::newRow("科目集計表 of rows 2-4")
-            << int(View::Summary) << 0 << QString() << QRect(QPoint(1, 2), QPoint(8, 4)) << list
+            << View::Summary << 0 << QString() << QRect(QPoint(1, 2), QPoint(8, 4)) << list
             << QStringList{"2024.04.30|会費||3,000|||", "2024.04.30|ABC|||1,000||", "||" + kTotal + "|3,000|1,000||NGK"}
             << none;
         QTest::newRow("科目集計表 with a kamoku not in the list")
-            << int(View::Summary) << 0 << QString() << QRect() << QStringList{"会費", "ABC"} << QStringList()
+            << View::Summary << 0 << QString() << QRect() << QStringList{"会費", "ABC"} << QStringList()
             << QStringList{viewmsg::notInList(5, "交通費"), viewmsg::wrongKamoku};
     }
     void views() {
-        QFETCH(int, view);
+        QFETCH(View, view);
         QFETCH(int, pick);
         QFETCH(QString, typed);
         QFETCH(QRect, selection);
@@ -103,7 +103,7 @@ private slots:
         b.s.NoteRec[0].TitleName = QStringLiteral("こども会");
         b.s.lno = 2;
         b.s.selection = selection;
-        switch (View(view)) {
+        switch (view) {
         case View::Kamoku:
             b.prompter.pickKamoku(pick);
             aggregation::KamokuSerchClick(b.s);
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(b.s.statusMax, QStringLiteral("Max:%1").arg(b.s.maxl));
         QVERIFY(b.s.aggregatedView() && b.s.sortData);
         QVERIFY(!b.s.commands.aggregations && !b.s.commands.kamokuSort && b.s.commands.undo4);
-        QCOMPARE(b.s.secondToolBarVisible, View(view) == View::Summary);
-        if (View(view) == View::Summary)
+        QCOMPARE(b.s.secondToolBarVisible, view == View::Summary);
+        if (view == View::Summary)
             QCOMPARE(b.s.kamokuTitle, QStringLiteral("24年度こども会（科目集計表）"));
         undo::EditUndo1Execute(b.s);
         QCOMPARE(b.differencesFrom(QStringLiteral("book.csv")), QString());

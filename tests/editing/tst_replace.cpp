@@ -8,7 +8,6 @@
 #include "tests/support/testregistry.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -35,56 +34,53 @@ class ReplaceTest : public QObject {
 private slots:
     // Hits asked one by one; "row,col=text" the cells afterwards.
     void replace_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ReplaceMode>("mode");
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<bool>("fromTop");
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("yes, no, yes") << int(ReplaceMode::Tekiyou) << "会費"
+        QTest::newRow("yes, no, yes") << ReplaceMode::Tekiyou << "会費"
                                       << "会費X" << true << Answers{Yes, No, Yes}
                                       << QStringList{"2,3=4月会費X", "4,3=会費返金", "6,3=5月会費X"};
         QTest::newRow("no to every question")
-            << int(ReplaceMode::Tekiyou) << "会費"
+            << ReplaceMode::Tekiyou << "会費"
             << "X" << true << Answers{No, No, No} << QStringList{"2,3=4月会費", "4,3=会費返金", "6,3=5月会費"};
-        QTest::newRow("ab in xab AB, both replaced") << int(ReplaceMode::Tekiyou) << "ab"
+        QTest::newRow("ab in xab AB, both replaced") << ReplaceMode::Tekiyou << "ab"
                                                      << "z" << true << Answers{Yes} << QStringList{"5,3=xz z"};
         QTest::newRow("kamoku: exact case finds, any case replaced")
-            << int(ReplaceMode::Kamoku) << "ab"
+            << ReplaceMode::Kamoku << "ab"
             << "" << true << Answers{Yes} << QStringList{"3,2=Abc", "4,2=c"};
         QTest::newRow("from the cursor on row 4, all at once")
-            << int(ReplaceMode::Tekiyou) << "会費"
+            << ReplaceMode::Tekiyou << "会費"
             << "X" << false << Answers{All} << QStringList{"2,3=4月会費", "4,3=X返金", "6,3=5月X"};
-        QTest::newRow("cancel stops") << int(ReplaceMode::Tekiyou) << "会費"
+        QTest::newRow("cancel stops") << ReplaceMode::Tekiyou << "会費"
                                       << "X" << true << Answers{Yes, Cancel}
                                       << QStringList{"2,3=4月X", "4,3=会費返金", "6,3=5月会費"};
         QTest::newRow("amounts in all columns, recalculated")
-            << int(ReplaceMode::All) << "3,000"
+            << ReplaceMode::All << "3,000"
             << "4,000" << true << Answers{All} << QStringList{"2,4=4,000", "6,4=4,000", "6,6=16,500", "8,4=8,000"};
     }
     void replace() {
-        QFETCH(int, mode);
+        QFETCH(ReplaceMode, mode);
         QFETCH(QString, search);
         QFETCH(QString, replacement);
         QFETCH(bool, fromTop);
         QFETCH(Answers, answers);
         QFETCH(QStringList, cells);
-        QTemporaryDir dir;
         FixtureBook b(kBook);
-        b.s.dataRootDir = dir.path();
+        b.s.dataRootDir = b.tmp.path();
         b.s.sheet.set(5, Col::Tekiyou, QStringLiteral("xab AB"));
         b.s.lno = 4;
         b.prompter.answerReplace(ReplaceResult{search, replacement, fromTop});
         for (int a : answers)
             b.prompter.answer(a);
-        if (ReplaceMode(mode) == ReplaceMode::All)
+        if (mode == ReplaceMode::All)
             replace::AllReplaceClick(b.s);
         else
-            replace::TekiyouRepClick(b.s,
-                                     ReplaceMode(mode) == ReplaceMode::Kamoku ? Sender::KamokuRep : Sender::TekiyouRep);
+            replace::TekiyouRepClick(b.s, mode == ReplaceMode::Kamoku ? Sender::KamokuRep : Sender::TekiyouRep);
         QVERIFY(b.prompter.allAnswersUsed());
-        const QString question =
-            ReplaceMode(mode) == ReplaceMode::All ? viewmsg::replaceAllQuestion : viewmsg::replaceQuestion;
+        const QString question = mode == ReplaceMode::All ? viewmsg::replaceAllQuestion : viewmsg::replaceQuestion;
         QCOMPARE(b.prompter.texts(), QStringList(answers.size(), question));
         for (const QString& cell : cells) {
             const int r = cell.section(u',', 0, 0).toInt();
@@ -105,19 +101,18 @@ private slots:
 
     // Nothing found: the message, the book unchanged and not marked; a row code is never a hit.
     void notFound_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ReplaceMode>("mode");
         QTest::addColumn<QString>("search");
-        QTest::newRow("tekiyou") << int(ReplaceMode::Tekiyou) << "zzz";
-        QTest::newRow("the row codes are not searched") << int(ReplaceMode::All) << "KR";
+        QTest::newRow("tekiyou") << ReplaceMode::Tekiyou << "zzz";
+        QTest::newRow("the row codes are not searched") << ReplaceMode::All << "KR";
     }
     void notFound() {
-        QFETCH(int, mode);
+        QFETCH(ReplaceMode, mode);
         QFETCH(QString, search);
-        QTemporaryDir dir;
         FixtureBook b(kBook);
-        b.s.dataRootDir = dir.path();
+        b.s.dataRootDir = b.tmp.path();
         b.prompter.answerReplace(ReplaceResult{search, QStringLiteral("x"), true});
-        if (ReplaceMode(mode) == ReplaceMode::All)
+        if (mode == ReplaceMode::All)
             replace::AllReplaceClick(b.s);
         else
             replace::TekiyouRepClick(b.s, Sender::TekiyouRep);
@@ -146,9 +141,8 @@ private slots:
 
     // The dialog's texts go to the two files; an empty replacement leaves TReplace.dat alone.
     void historyFiles() {
-        QTemporaryDir dir;
         FixtureBook b(kBook);
-        b.s.dataRootDir = dir.path();
+        b.s.dataRootDir = b.tmp.path();
         QVERIFY(codec::writeLines(replace::serchPath(b.s), QStringList{"電車", "会費"}).ok());
         QVERIFY(codec::writeLines(replace::replacePath(b.s), QStringList{"交通"}).ok());
         b.s.mSelectStr = QStringLiteral("選択");

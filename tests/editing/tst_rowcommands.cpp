@@ -1,5 +1,6 @@
 #include "core/mainstate.h"
 #include "core/rows.h"
+#include "core/sheetmodel.h"
 #include "editing/rowcommands.h"
 #include "editing/rows.h"
 #include "editing/undo.h"
@@ -15,11 +16,6 @@ QString fixture(const char* name) {
     return QStringLiteral(CASHBOOK_TEST_DATA "/rows/") + QLatin1String(name);
 }
 
-// Whole rows top..bottom (columns 1 to 8).
-QRect wholeRows(int top, int bottom) {
-    return QRect(QPoint(Col::Ymd, top), QPoint(Col::Seireki, bottom));
-}
-
 // Selects a block with the cursor on its bottom-left cell, as a drag on the row numbers leaves it.
 void select(MainState& s, const QRect& block) {
     s.selection = block;
@@ -27,12 +23,7 @@ void select(MainState& s, const QRect& block) {
     s.kno = block.left();
 }
 
-QStringList cells(const MainState& s) {
-    QStringList all;
-    for (int r = 1; r < s.sheet.rowCount(); ++r)
-        all << QStringList(s.sheet.row(r).begin(), s.sheet.row(r).end()).join(u'|');
-    return all;
-}
+using statefixture::cells;
 
 // A book of maxl rows: blank entries and the grand total row.
 void fillBlank(MainState& s, int maxl) {
@@ -135,17 +126,17 @@ private slots:
     // Row 1 is the opening carry row: deleting or cutting it is refused with the message.
     void openingCarryRowStays_data() {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("sender");
+        QTest::addColumn<Sender>("sender");
         QTest::addColumn<QRect>("block");
         QTest::addColumn<int>("cursorRow");
-        QTest::newRow("delete on NKR") << "NKR" << int(Sender::DeleteLine) << wholeRows(1, 1) << 1;
-        QTest::newRow("delete on TKRX") << "TKRX" << int(Sender::DeleteLine) << wholeRows(1, 1) << 1;
-        QTest::newRow("cut of a cell of row 1") << "NKR" << int(Sender::EditCut1) << QRect(2, 1, 1, 1) << 1;
-        QTest::newRow("rows dragged down from row 1") << "TKR" << int(Sender::Cut1) << wholeRows(1, 3) << 3;
+        QTest::newRow("delete on NKR") << RowCode::NKR << Sender::DeleteLine << wholeRows(1, 1) << 1;
+        QTest::newRow("delete on TKRX") << RowCode::TKRX << Sender::DeleteLine << wholeRows(1, 1) << 1;
+        QTest::newRow("cut of a cell of row 1") << RowCode::NKR << Sender::EditCut1 << QRect(2, 1, 1, 1) << 1;
+        QTest::newRow("rows dragged down from row 1") << RowCode::TKR << Sender::Cut1 << wholeRows(1, 3) << 3;
     }
     void openingCarryRowStays() {
         QFETCH(QString, code);
-        QFETCH(int, sender);
+        QFETCH(Sender, sender);
         QFETCH(QRect, block);
         QFETCH(int, cursorRow);
         FixtureBook b(fixture("cut-rows3-4"));
@@ -154,7 +145,7 @@ private slots:
         b.s.selection = block;
         b.s.lno = cursorRow;
         b.s.kno = block.left();
-        rows::EditCut1Execute(b.s, Sender(sender));
+        rows::EditCut1Execute(b.s, sender);
         QCOMPARE(cells(b.s), before);
         QCOMPARE(b.prompter.texts(),
                  QStringList{QStringLiteral("１行目の繰越行を削除すると計算不良となります。削除できません。\r\r"
@@ -245,18 +236,18 @@ private slots:
 
     // Copy by the tool button takes no snapshot; by the menu (Ctrl+C) and the pop-up it does.
     void copySnapshot_data() {
-        QTest::addColumn<int>("sender");
+        QTest::addColumn<Sender>("sender");
         QTest::addColumn<bool>("snapshot");
-        QTest::newRow("tool button") << int(Sender::Copy1Button) << false;
-        QTest::newRow("Ctrl+C") << int(Sender::EditCopy1) << true;
-        QTest::newRow("pop-up") << int(Sender::Copy1) << true;
+        QTest::newRow("tool button") << Sender::Copy1Button << false;
+        QTest::newRow("Ctrl+C") << Sender::EditCopy1 << true;
+        QTest::newRow("pop-up") << Sender::Copy1 << true;
     }
     void copySnapshot() {
-        QFETCH(int, sender);
+        QFETCH(Sender, sender);
         QFETCH(bool, snapshot);
         FixtureBook b(fixture("cut-rows3-4"));
         select(b.s, wholeRows(3, 4));
-        rows::EditCopy1Execute(b.s, Sender(sender));
+        rows::EditCopy1Execute(b.s, sender);
         QCOMPARE(b.platform.clipboard, kRows3To4);
         QCOMPARE(b.s.UndoListOld.isEmpty(), !snapshot);
         QCOMPARE(b.s.UndoListOld.rows.size(), snapshot ? std::size_t(10) : std::size_t(0));

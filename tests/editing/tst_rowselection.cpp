@@ -32,10 +32,6 @@ struct GridBook {
     }
 };
 
-QRect wholeRows(int top, int bottom) {
-    return QRect(QPoint(Col::Ymd, top), QPoint(Col::Seireki, bottom));
-}
-
 } // namespace
 
 // The block the row commands act on is the grid's selection, kept in the state in sheet positions.

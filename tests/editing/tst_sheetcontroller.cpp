@@ -6,8 +6,7 @@
 #include "grid/textgrid.h"
 
 #include "tests/editing/sheetgrid.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QApplication>
@@ -20,23 +19,12 @@
 namespace {
 
 // The sheet grid of a small book wired to the state as the main window wires it.
-struct SheetFixture {
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 5, 3), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
+struct SheetFixture : StateFixture {
     SheetGrid view;
     std::unique_ptr<TExtGrid>& grid = view.grid;
 
-    explicit SheetFixture(int entries = 5) {
-        s.maxl = entries + 1;
-        s.sheet.setRowCount(s.maxl + 1);
-        for (int r = 1; r <= s.maxl; ++r) {
-            s.sheet.set(r, Col::No, QString::number(r));
-            s.sheet.set(r, Col::Code, QStringLiteral(" "));
-        }
-        s.sheet.set(s.maxl, Col::Code, QStringLiteral("NGK"));
-        s.start = false;
+    explicit SheetFixture(int entries = 5) : StateFixture(QDateTime(QDate(2026, 5, 3), QTime(10, 0))) {
+        loadBlankBook(entries);
         s.kamokuPicker.items = QStringList{"現金", "交通費", "会費"};
         view.open(s, platform, 400);
         grid->activateWindow();

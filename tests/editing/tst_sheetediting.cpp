@@ -5,8 +5,7 @@
 #include "editing/rows.h"
 #include "editing/sheetediting.h"
 
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QFontMetrics>
@@ -16,23 +15,12 @@ using namespace sheetedit;
 
 namespace {
 
-// A book of `entries` blank entry rows (1..entries) and the grand total row below them.
-struct Book {
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 5, 3), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
-
-    explicit Book(int entries = 5) {
-        s.maxl = entries + 1;
-        s.sheet.setRowCount(s.maxl + 1);
-        for (int r = 1; r <= s.maxl; ++r) {
-            s.sheet.set(r, Col::No, QString::number(r));
-            s.sheet.set(r, Col::Code, QStringLiteral(" "));
-        }
-        s.sheet.set(s.maxl, Col::Code, QStringLiteral("NGK"));
+// A book of `entries` blank entry rows (1..entries) and the grand total row below them, with the
+// pickers' lists.
+struct BlankBook : StateFixture {
+    explicit BlankBook(int entries = 5) : StateFixture(QDateTime(QDate(2026, 5, 3), QTime(10, 0))) {
+        loadBlankBook(entries);
         s.sheet.set(s.maxl, Col::Tekiyou, QStringLiteral("***** 合   計 *****"));
-        s.start = false;
         s.kamokuPicker.items = QStringList{"現金", "交通費", "会費"};
         s.tekiyouPicker.items = QStringList{"電車代", "会費収入"};
         s.tekiyouPicker.thirds = QStringList{"交通費", ""};
@@ -53,20 +41,20 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QPoint>("to"); // (col, row)
         QTest::addColumn<int>("maxl");
-        QTest::newRow("kamoku to tekiyou") << 3 << 2 << QPoint(3, 3) << 6;
-        QTest::newRow("income to expense") << 3 << 4 << QPoint(5, 3) << 6;
-        QTest::newRow("expense to the next row") << 3 << 5 << QPoint(1, 4) << 6;
-        QTest::newRow("row 1 expense to the opening balance") << 1 << 5 << QPoint(6, 1) << 6;
-        QTest::newRow("opening balance to row 2") << 1 << 6 << QPoint(1, 2) << 6;
-        QTest::newRow("above the grand total adds a row first") << 5 << 5 << QPoint(1, 6) << 7;
-        QTest::newRow("grand total row stays") << 6 << 5 << QPoint(1, 6) << 6;
+        QTest::newRow("kamoku to tekiyou") << 3 << Col::Kamoku << QPoint(Col::Tekiyou, 3) << 6;
+        QTest::newRow("income to expense") << 3 << Col::Inkin << QPoint(Col::Outkin, 3) << 6;
+        QTest::newRow("expense to the next row") << 3 << Col::Outkin << QPoint(Col::Ymd, 4) << 6;
+        QTest::newRow("row 1 expense to the opening balance") << 1 << Col::Outkin << QPoint(Col::Zan, 1) << 6;
+        QTest::newRow("opening balance to row 2") << 1 << Col::Zan << QPoint(Col::Ymd, 2) << 6;
+        QTest::newRow("above the grand total adds a row first") << 5 << Col::Outkin << QPoint(Col::Ymd, 6) << 7;
+        QTest::newRow("grand total row stays") << 6 << Col::Outkin << QPoint(Col::Ymd, 6) << 6;
     }
     void enterRight() {
         QFETCH(int, row);
         QFETCH(int, col);
         QFETCH(QPoint, to);
         QFETCH(int, maxl);
-        Book b;
+        BlankBook b;
         b.at(row, col);
         b.key(Qt::Key_Return);
         QCOMPARE(b.cell(), to);
@@ -76,7 +64,7 @@ private slots:
     }
 
     void enterDownAndStop() {
-        Book b;
+        BlankBook b;
         EnterRightClick(b.s, EnterDirection::Down);
         b.at(2, 3);
         b.key(Qt::Key_Enter);
@@ -92,7 +80,7 @@ private slots:
     }
 
     void enterOnEmptyDateStays() {
-        Book b;
+        BlankBook b;
         b.s.sheet.set(3, Col::Seireki, QStringLiteral("20260503"));
         b.at(3, 1);
         b.key(Qt::Key_Return);
@@ -103,31 +91,32 @@ private slots:
     void arrows_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
-        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QPoint>("to");
-        QTest::newRow("right from the balance to column 1") << 5 << 6 << int(Qt::Key_Right) << QPoint(1, 5);
-        QTest::newRow("right from the expense to column 1") << 5 << 5 << int(Qt::Key_Right) << QPoint(1, 5);
-        QTest::newRow("row 1 right into the opening balance") << 1 << 5 << int(Qt::Key_Right) << QPoint(6, 1);
-        QTest::newRow("row 1 right from the opening balance") << 1 << 6 << int(Qt::Key_Right) << QPoint(1, 1);
-        QTest::newRow("right in the entry columns") << 5 << 3 << int(Qt::Key_Right) << QPoint(4, 5);
-        QTest::newRow("left stops at column 1") << 5 << 1 << int(Qt::Key_Left) << QPoint(1, 5);
-        QTest::newRow("up stops at row 1") << 1 << 2 << int(Qt::Key_Up) << QPoint(2, 1);
-        QTest::newRow("down") << 2 << 2 << int(Qt::Key_Down) << QPoint(2, 3);
-        QTest::newRow("tab") << 2 << 2 << int(Qt::Key_Tab) << QPoint(3, 2);
+        QTest::newRow("right from the balance to column 1") << 5 << Col::Zan << Qt::Key_Right << QPoint(Col::Ymd, 5);
+        QTest::newRow("right from the expense to column 1") << 5 << Col::Outkin << Qt::Key_Right << QPoint(Col::Ymd, 5);
+        QTest::newRow("row 1 right into the opening balance")
+            << 1 << Col::Outkin << Qt::Key_Right << QPoint(Col::Zan, 1);
+        QTest::newRow("row 1 right from the opening balance") << 1 << Col::Zan << Qt::Key_Right << QPoint(Col::Ymd, 1);
+        QTest::newRow("right in the entry columns") << 5 << Col::Tekiyou << Qt::Key_Right << QPoint(Col::Inkin, 5);
+        QTest::newRow("left stops at column 1") << 5 << Col::Ymd << Qt::Key_Left << QPoint(Col::Ymd, 5);
+        QTest::newRow("up stops at row 1") << 1 << Col::Kamoku << Qt::Key_Up << QPoint(Col::Kamoku, 1);
+        QTest::newRow("down") << 2 << Col::Kamoku << Qt::Key_Down << QPoint(Col::Kamoku, 3);
+        QTest::newRow("tab") << 2 << Col::Kamoku << Qt::Key_Tab << QPoint(Col::Tekiyou, 2);
     }
     void arrows() {
         QFETCH(int, row);
         QFETCH(int, col);
-        QFETCH(int, key);
+        QFETCH(Qt::Key, key);
         QFETCH(QPoint, to);
-        Book b;
+        BlankBook b;
         b.at(row, col);
         b.key(key);
         QCOMPARE(b.cell(), to);
     }
 
     void downOnTheLastRowAddsARow() {
-        Book b;
+        BlankBook b;
         b.at(6, 2);
         QCOMPARE(sheetKeyPress(b.s, Qt::Key_Down, Qt::ShiftModifier), KeyOutcome::PassToGrid);
         QCOMPARE(b.s.maxl, 6);
@@ -141,7 +130,7 @@ private slots:
     }
 
     void rowLimit() {
-        Book b;
+        BlankBook b;
         b.s.maxl = kMaxSheetRow;
         QVERIFY(!rows::AddLineClick(b.s));
         QCOMPARE(b.prompter.texts(), QStringList{"最大行に達しました。これ以上行を増やせません。"});
@@ -152,30 +141,30 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("kamoku 3") << 2 << "3"
+        QTest::newRow("kamoku 3") << Col::Kamoku << "3"
                                   << "会費";
-        QTest::newRow("kamoku 0 stays") << 2 << "0"
+        QTest::newRow("kamoku 0 stays") << Col::Kamoku << "0"
                                         << "0";
-        QTest::newRow("kamoku beyond the list stays") << 2 << "99"
+        QTest::newRow("kamoku beyond the list stays") << Col::Kamoku << "99"
                                                       << "99";
-        QTest::newRow("kamoku full-width digit") << 2 << "３"
+        QTest::newRow("kamoku full-width digit") << Col::Kamoku << "３"
                                                  << "会費";
-        QTest::newRow("kamoku text stays") << 2 << "雑費"
+        QTest::newRow("kamoku text stays") << Col::Kamoku << "雑費"
                                            << "雑費";
-        QTest::newRow("tekiyou full-width digit") << 3 << "２"
+        QTest::newRow("tekiyou full-width digit") << Col::Tekiyou << "２"
                                                   << "会費収入";
-        QTest::newRow("tekiyou beyond the list stays") << 3 << "3"
+        QTest::newRow("tekiyou beyond the list stays") << Col::Tekiyou << "3"
                                                        << "3";
-        QTest::newRow("tekiyou circled digit stays") << 3 << "②"
+        QTest::newRow("tekiyou circled digit stays") << Col::Tekiyou << "②"
                                                      << "②";
-        QTest::newRow("kamoku superscript digit stays") << 2 << "²"
+        QTest::newRow("kamoku superscript digit stays") << Col::Kamoku << "²"
                                                         << "²";
     }
     void numberLookUp() {
         QFETCH(int, col);
         QFETCH(QString, typed);
         QFETCH(QString, result);
-        Book b;
+        BlankBook b;
         b.at(2, col);
         b.s.sheet.set(2, col, typed);
         b.key(Qt::Key_Return);
@@ -186,32 +175,32 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("date digits") << 1 << "0503"
+        QTest::newRow("date digits") << Col::Ymd << "0503"
                                      << "0503";
-        QTest::newRow("date with dots unchecked") << 1 << "08.0"
+        QTest::newRow("date with dots unchecked") << Col::Ymd << "08.0"
                                                   << "08.0";
-        QTest::newRow("date leading zeros") << 1 << "000"
+        QTest::newRow("date leading zeros") << Col::Ymd << "000"
                                             << "000";
-        QTest::newRow("date letters") << 1 << "a"
+        QTest::newRow("date letters") << Col::Ymd << "a"
                                       << "";
-        QTest::newRow("amount with separators") << 4 << "12,000"
+        QTest::newRow("amount with separators") << Col::Inkin << "12,000"
                                                 << "12,000";
-        QTest::newRow("amount lone minus") << 5 << "-"
+        QTest::newRow("amount lone minus") << Col::Outkin << "-"
                                            << "";
-        QTest::newRow("amount zero") << 4 << "0"
+        QTest::newRow("amount zero") << Col::Inkin << "0"
                                      << "";
-        QTest::newRow("amount beyond 32 bits") << 4 << "3,000,000,000"
+        QTest::newRow("amount beyond 32 bits") << Col::Inkin << "3,000,000,000"
                                                << "";
-        QTest::newRow("negative amount") << 5 << "-500"
+        QTest::newRow("negative amount") << Col::Outkin << "-500"
                                          << "-500";
-        QTest::newRow("tekiyou unchecked") << 3 << "0"
+        QTest::newRow("tekiyou unchecked") << Col::Tekiyou << "0"
                                            << "0";
     }
     void editTextCheck() {
         QFETCH(int, col);
         QFETCH(QString, text);
         QFETCH(QString, kept);
-        Book b;
+        BlankBook b;
         b.s.sheet.set(2, col, text);
         QCOMPARE(ExtGrid1SetEditText(b.s, col, 2, text), kept);
         QCOMPARE(b.s.sheet.at(2, col), kept);
@@ -220,7 +209,7 @@ private slots:
 
     // The change since the cell was entered goes to the recalculation, by Enter or by leaving.
     void amountCommit() {
-        Book b;
+        BlankBook b;
         b.s.sheet.set(2, Col::Inkin, QStringLiteral("1,000"));
         b.at(2, Col::Inkin);
         b.s.sheet.set(2, Col::Inkin, QStringLiteral("3,000"));
@@ -236,7 +225,7 @@ private slots:
 
     // A commit recomputes the balances below the row and the grand totals at once.
     void commitUpdatesBalancesAndTotals() {
-        Book b;
+        BlankBook b;
         const auto put = [&b](int row, int col, const char* text) { b.s.sheet.set(row, col, QString::fromUtf8(text)); };
         put(1, Col::Tekiyou, "前年度繰越");
         put(1, Col::Code, "NKR");
@@ -267,7 +256,7 @@ private slots:
     }
 
     void openingIncomeIsTheOpeningBalance() {
-        Book b;
+        BlankBook b;
         b.at(1, Col::Inkin);
         b.s.sheet.set(1, Col::Inkin, QStringLiteral("50,000"));
         b.key(Qt::Key_Return);
@@ -275,7 +264,7 @@ private slots:
     }
 
     void standardModeGroupsThousands() {
-        Book b;
+        BlankBook b;
         b.s.com.setOption(6, u'1');
         b.at(3, Col::Outkin);
         b.s.sheet.set(3, Col::Outkin, QStringLiteral("1234567"));
@@ -292,7 +281,7 @@ private slots:
     }
     void carryNotShown() {
         QFETCH(bool, byEnter);
-        Book b;
+        BlankBook b;
         b.s.com.setOption(9, u'1');
         b.s.sheet.set(1, Col::Code, QStringLiteral("TKR"));
         b.s.sheet.set(1, Col::Zan, QStringLiteral("10,000"));
@@ -320,14 +309,14 @@ private slots:
         QCOMPARE(pageOfRow(1, 30), 1);
         QCOMPARE(pageOfRow(30, 30), 1);
         QCOMPARE(pageOfRow(31, 30), 2);
-        Book b(40);
+        BlankBook b(40);
         b.s.pageRows = 30;
         b.at(31, 2);
         QCOMPARE(b.s.PageText, QStringLiteral(" Page:2"));
     }
 
     void decimalMessageOncePerRun() {
-        Book b;
+        BlankBook b;
         b.at(2, Col::Inkin);
         b.key(Qt::Key_Period, Qt::KeypadModifier);
         b.key(Qt::Key_Period, Qt::KeypadModifier);
@@ -348,7 +337,7 @@ private slots:
         QFETCH(QChar, option);
         QFETCH(ImeState, before);
         QFETCH(ImeState, kamoku);
-        Book b;
+        BlankBook b;
         b.s.com.setOption(18, option);
         b.at(2, Col::Tekiyou);
         QCOMPARE(b.s.ime, ImeState::Open);
@@ -373,7 +362,7 @@ private slots:
         QFETCH(QChar, option);
         QFETCH(bool, byClick);
         QFETCH(bool, byDoubleClick);
-        Book b;
+        BlankBook b;
         b.s.com.setOption(3, option);
         if (byClick || byDoubleClick)
             b.prompter.pickKamoku(2);
@@ -389,7 +378,7 @@ private slots:
 
     // A right press opens the pop-up menu, whose cut and copy must still see the selected cell.
     void rightPressKeepsTheCellSelected() {
-        Book b;
+        BlankBook b;
         b.at(3, Col::Kamoku);
         b.s.SelectCellOk = true;
         b.s.selectOn = false;
@@ -400,7 +389,7 @@ private slots:
     }
 
     void tekiyouPickerBringsItsKamoku() {
-        Book b;
+        BlankBook b;
         b.at(2, Col::Tekiyou);
         b.prompter.pickTekiyou(1);
         b.prompter.pickTekiyou(2);
@@ -416,7 +405,7 @@ private slots:
     }
 
     void datePicker() {
-        Book b;
+        BlankBook b;
         b.at(2, Col::Ymd);
         b.prompter.pickDate("080503", "20260503");
         b.prompter.pickDate("", "");
@@ -433,7 +422,7 @@ private slots:
     }
 
     void columnCopy() {
-        Book b(8);
+        BlankBook b(8);
         b.s.sheet.set(1, Col::Tekiyou, QStringLiteral("会費"));
         b.at(1, Col::Tekiyou);
         ColCopyClick(b.s);
@@ -449,7 +438,7 @@ private slots:
     }
 
     void rowNumberPressSelectsRows() {
-        Book b;
+        BlankBook b;
         b.at(2, Col::Inkin);
         const MousePress press = ExtGrid1MouseDown(b.s, Qt::LeftButton, 4, 0);
         QVERIFY(press.selectRows);
@@ -459,7 +448,7 @@ private slots:
     }
 
     void viewCommands() {
-        Book b;
+        BlankBook b;
         b.at(3, 2);
         eeJumpClick(b.s);
         QCOMPARE(b.cell(), QPoint(2, 6));
@@ -488,7 +477,7 @@ private slots:
     // A resized amount column never ends narrower than its widest figure; its cells are regrouped
     // and the width is stored.
     void columnWidth() {
-        Book b;
+        BlankBook b;
         b.s.sheet.set(2, Col::Inkin, QStringLiteral("1,234,567"));
         b.s.sheet.set(3, Col::Inkin, QStringLiteral("1234"));
         b.s.sheet.setColWidth(Col::Inkin, 20);
@@ -502,7 +491,7 @@ private slots:
     }
 
     void insertIndicator() {
-        Book b;
+        BlankBook b;
         sheetKeyPress(b.s, Qt::Key_Insert, Qt::NoModifier, false);
         QCOMPARE(b.s.insertModeText, QStringLiteral(" 上書"));
         sheetKeyPress(b.s, Qt::Key_Insert, Qt::NoModifier, true);

@@ -9,17 +9,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 QString fixture(const char* name) {
     return QStringLiteral(CASHBOOK_TEST_DATA "/sort/") + QLatin1String(name);
-}
-
-QRect wholeRows(int top, int bottom) {
-    return QRect(QPoint(Col::Ymd, top), QPoint(Col::Seireki, bottom));
 }
 
 QByteArray readAll(const QString& path) {
@@ -113,13 +108,12 @@ private slots:
     }
     void saveAfterSort() {
         QFETCH(bool, kamoku);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("book.csv"));
-        QVERIFY(QFile::copy(fixture("kamoku-bab") + QStringLiteral("/book.csv"), path));
         FixtureBook b(fixture("kamoku-bab"));
+        const QString path = b.dataPath(QStringLiteral("book.csv"));
+        QVERIFY(QFile::copy(fixture("kamoku-bab") + QStringLiteral("/book.csv"), path));
         b.s.tempPathName = b.s.com.PathName = path;
-        b.s.dataRootDir = b.s.tempDir = dir.path();
-        b.s.com.DataDir = dir.path();
+        b.s.dataRootDir = b.s.tempDir = b.tmp.path();
+        b.s.com.DataDir = b.tmp.path();
         if (kamoku) {
             sorting::KamokuSortClick(b.s);
         } else {

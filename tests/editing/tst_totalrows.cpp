@@ -18,12 +18,7 @@ QString fixture(const char* name) {
 
 using Command = void (*)(MainState&);
 
-QStringList cells(const MainState& s) {
-    QStringList all;
-    for (int r = 1; r < s.sheet.rowCount(); ++r)
-        all << QStringList(s.sheet.row(r).begin(), s.sheet.row(r).end()).join(u'|');
-    return all;
-}
+using statefixture::cells;
 
 } // namespace
 

@@ -6,32 +6,23 @@
 #include "grid/textgrid.h"
 
 #include "tests/editing/sheetgrid.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QDir>
 #include <QInputMethodEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 namespace {
 
-struct Session {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 4, 1), QTime(9, 0))};
-    MainState s{prompter, platform, clock};
+struct Session : StateFixture {
     SheetGrid view;
     std::unique_ptr<TExtGrid>& grid = view.grid;
 
-    Session() {
-        s.dataRootDir = dir.path();
-        QDir(dir.path()).mkpath(QStringLiteral("CashBox"));
-        s.com.DataDir = dir.filePath(QStringLiteral("CashBox"));
+    Session() : StateFixture(QDateTime(QDate(2026, 4, 1), QTime(9, 0))) {
+        useCashBox();
         s.kamokuPicker.items = QStringList{"現金", "交通費", "会費", "雑費"};
     }
     void open() {
@@ -105,14 +96,14 @@ private slots:
         QTest::addColumn<QList<QStringList>>("steps");
         QTest::addColumn<QString>("after");
         QTest::newRow("a command between two parts of a word")
-            << int(Col::Tekiyou) << QString()
+            << Col::Tekiyou << QString()
             << QList<QStringList>{{"click", ""}, {"type", "交通"}, {"command"}, {"type", "費"}}
             << QStringLiteral("交通費");
         QTest::newRow("the first click selects the text")
-            << int(Col::Tekiyou) << QStringLiteral("行事のお菓子")
-            << QList<QStringList>{{"click", "行事の"}, {"type", "XY"}} << QStringLiteral("XY");
+            << Col::Tekiyou << QStringLiteral("行事のお菓子") << QList<QStringList>{{"click", "行事の"}, {"type", "XY"}}
+            << QStringLiteral("XY");
         QTest::newRow("the second click places the caret")
-            << int(Col::Kamoku) << QStringLiteral("行事費")
+            << Col::Kamoku << QStringLiteral("行事費")
             << QList<QStringList>{{"click", "行事"}, {"click", "行事"}, {"type", "06615"}}
             << QStringLiteral("行事06615費");
     }
@@ -176,7 +167,7 @@ private slots:
         QCOMPARE(sh.at(2, Col::Outkin), QStringLiteral("1,200"));
         QCOMPARE(sh.at(t.s.maxl, Col::Zan), QStringLiteral("61,000"));
 
-        const QString path = t.dir.filePath(QStringLiteral("CashBox/club.csv"));
+        const QString path = t.tmp.filePath(QStringLiteral("CashBox/club.csv"));
         t.prompter.choosePath(path);
         FileSave1Execute(t.s, Sender::FileSaveAs1);
         QVERIFY(!t.s.SaveError);

@@ -268,17 +268,17 @@ private slots:
     }
 
     void entryPlacesTheCaret_data() {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<EditKey>("key");
         QTest::addColumn<bool>("allSelect");
         QTest::addColumn<int>("leftCount");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("from the left") << int(EditKey::Right) << true << 0 << "";
-        QTest::newRow("from the right") << int(EditKey::Left) << true << 5 << "hello";
-        QTest::newRow("from above keeps the column") << int(EditKey::Down) << true << 2 << "";
-        QTest::newRow("from the right, no select") << int(EditKey::Left) << false << 5 << "";
+        QTest::newRow("from the left") << EditKey::Right << true << 0 << "";
+        QTest::newRow("from the right") << EditKey::Left << true << 5 << "hello";
+        QTest::newRow("from above keeps the column") << EditKey::Down << true << 2 << "";
+        QTest::newRow("from the right, no select") << EditKey::Left << false << 5 << "";
     }
     void entryPlacesTheCaret() {
-        QFETCH(int, key);
+        QFETCH(EditKey, key);
         QFETCH(bool, allSelect);
         QFETCH(int, leftCount);
         QFETCH(QString, selected);
@@ -291,9 +291,9 @@ private slots:
         model.EnterCell(0, 3);
         play(model, "<L><L><L><L>"); // caret after "ab"
         QCOMPARE(model.LeftCount(), 2);
-        model.KeyDownBefore(EditKey(key), false);
+        model.KeyDownBefore(key, false);
         model.EnterCell(1, 3);
-        model.KeyDownAfter(EditKey(key), false, true);
+        model.KeyDownAfter(key, false, true);
         QCOMPARE(model.LeftCount(), leftCount);
         QCOMPARE(model.state().mSelectStr, selected);
     }

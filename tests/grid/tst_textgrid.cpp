@@ -370,23 +370,24 @@ private slots:
     }
 
     void unusedKeysGoToTheWindow_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << false;
-        QTest::newRow("F7") << int(Qt::Key_F7) << 0 << false;
-        QTest::newRow("Ctrl+K") << int(Qt::Key_K) << int(Qt::ControlModifier) << false;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << true;
-        QTest::newRow("letter") << int(Qt::Key_A) << 0 << true;
+        QTest::newRow("Esc") << Qt::Key_Escape << none << false;
+        QTest::newRow("F7") << Qt::Key_F7 << none << false;
+        QTest::newRow("Ctrl+K") << Qt::Key_K << ctrl << false;
+        QTest::newRow("Enter") << Qt::Key_Return << none << true;
+        QTest::newRow("letter") << Qt::Key_A << none << true;
     }
     void unusedKeysGoToTheWindow() {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, accepted);
         GridFixture f;
         f.grid->setCurrentCell(1, Col::Tekiyou);
         const QString text = key == Qt::Key_A ? "a" : key == Qt::Key_Return ? "\r" : QString();
-        QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QCoreApplication::sendEvent(f.grid.get(), &event);
         QCOMPARE(event.isAccepted(), accepted);
     }

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/codec.h"
-#include "core/mainstate.h"
 #include "lists/listeditor.h"
 
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 
 #include <QDir>
 #include <QInputMethodEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -31,17 +28,9 @@ public:
 
 // A state on an empty data root with a CashCode folder and one note, 現金出納帳, whose lists are
 // the settings' Kamoku.kmd and Tekiyou.tkd.
-struct ListDesk {
-    QTemporaryDir dir;
-    DialogScript prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 5, 3), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
-
-    ListDesk() {
-        s.dataRootDir = dir.path();
-        QDir(dir.path()).mkpath(QStringLiteral("CashCode"));
-        s.com.gVersion = 333;
+struct ListDesk : StateFixtureOf<DialogScript> {
+    ListDesk() : StateFixtureOf(QDateTime(QDate(2026, 5, 3), QTime(10, 0))) {
+        useCashCode();
         s.com.CodeDir = code(QString());
         s.com.KamokuName = code(QStringLiteral("Kamoku.kmd"));
         s.com.TekiyouName = code(QStringLiteral("Tekiyou.tkd"));
@@ -49,9 +38,7 @@ struct ListDesk {
         s.NoteRec[0].useKamoku = s.com.KamokuName;
         s.NoteRec[0].useTekiyou = s.com.TekiyouName;
     }
-    QString code(const QString& name) const {
-        return QDir::cleanPath(dir.filePath(QStringLiteral("CashCode/") + name));
-    }
+    QString code(const QString& name) const { return QDir::cleanPath(dataPath(QStringLiteral("CashCode/") + name)); }
     void writeList(const QString& name, const QStringList& lines) const {
         QVERIFY(codec::writeLines(code(name), lines).ok());
     }

@@ -136,43 +136,43 @@ private slots:
     }
 
     void inputMethodPerColumn_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<ListKind>("kind");
         QTest::addColumn<int>("col");
         QTest::addColumn<bool>("open");
-        QTest::newRow("kamoku name") << int(ListKind::Kamoku) << 1 << true;
-        QTest::newRow("表示 flag") << int(ListKind::Kamoku) << 2 << false;
-        QTest::newRow("tekiyou") << int(ListKind::Tekiyou) << 1 << true;
-        QTest::newRow("the tekiyou's kamoku") << int(ListKind::Tekiyou) << 2 << true;
+        QTest::newRow("kamoku name") << ListKind::Kamoku << listedit::kNameCol << true;
+        QTest::newRow("表示 flag") << ListKind::Kamoku << listedit::kThirdCol << false;
+        QTest::newRow("tekiyou") << ListKind::Tekiyou << listedit::kNameCol << true;
+        QTest::newRow("the tekiyou's kamoku") << ListKind::Tekiyou << listedit::kThirdCol << true;
     }
     void inputMethodPerColumn() {
-        QFETCH(int, kind);
+        QFETCH(ListKind, kind);
         QFETCH(int, col);
         QFETCH(bool, open);
-        FormDesk d{ListKind(kind)};
-        d.grid()->setCurrentCell(1, col == 1 ? 2 : 1);
+        FormDesk d{kind};
+        d.grid()->setCurrentCell(1, col == listedit::kNameCol ? listedit::kThirdCol : listedit::kNameCol);
         d.grid()->setCurrentCell(1, col);
         QCOMPARE(d.grid()->imeMode() == TImeMode::imeOpen, open);
     }
 
     // The twins: captions, titles, shortcuts and the names of their boxes.
     void twins_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<ListKind>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("newKey");
-        QTest::newRow("kamoku") << int(ListKind::Kamoku) << "科目リストの作成（Kamoku.kmd）"
+        QTest::newRow("kamoku") << ListKind::Kamoku << "科目リストの作成（Kamoku.kmd）"
                                 << "表示"
                                 << "Ctrl+N";
-        QTest::newRow("tekiyou") << int(ListKind::Tekiyou) << "摘要リストの作成（Tekiyou.tkd）"
+        QTest::newRow("tekiyou") << ListKind::Tekiyou << "摘要リストの作成（Tekiyou.tkd）"
                                  << "  科目名"
                                  << "";
     }
     void twins() {
-        QFETCH(int, kind);
+        QFETCH(ListKind, kind);
         QFETCH(QString, caption);
         QFETCH(QString, title);
         QFETCH(QString, newKey);
-        FormDesk d{ListKind(kind)};
+        FormDesk d{kind};
         QCOMPARE(d.form->windowTitle(), caption);
         QCOMPARE(d.grid()->cell(0, 2), title);
         QCOMPARE(d.form->findChild<QAction*>("FileNew")->shortcut().toString(), newKey);

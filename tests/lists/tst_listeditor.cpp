@@ -103,7 +103,7 @@ private slots:
     }
 
     void closing_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<ListKind>("kind");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closes");
@@ -111,42 +111,42 @@ private slots:
         QTest::addColumn<int>("rowsAfter");
         const QStringList named19 = numbered({}, 0) + QStringList(19, QStringLiteral("現金|1"));
         QTest::newRow("25 rows, 6 blank at the end: trimmed to 19")
-            << int(ListKind::Kamoku) << numbered(named19, 25) << int(ModalResult::mrNo) << true << "" << 19;
+            << ListKind::Kamoku << numbered(named19, 25) << int(ModalResult::mrNo) << true << "" << 19;
         QTest::newRow("20 rows are trimmed too")
-            << int(ListKind::Kamoku) << numbered(named19.mid(0, 18), 20) << int(ModalResult::mrNo) << true << "" << 18;
+            << ListKind::Kamoku << numbered(named19.mid(0, 18), 20) << int(ModalResult::mrNo) << true << "" << 18;
         QTest::newRow("19 rows are not trimmed")
-            << int(ListKind::Kamoku) << numbered(named19.mid(0, 16), 19) << int(ModalResult::mrNo) << true << "" << 19;
+            << ListKind::Kamoku << numbered(named19.mid(0, 16), 19) << int(ModalResult::mrNo) << true << "" << 19;
         QTest::newRow("an all-blank long list keeps one row")
-            << int(ListKind::Kamoku) << numbered({}, 22) << int(ModalResult::mrNo) << true << "" << 1;
+            << ListKind::Kamoku << numbered({}, 22) << int(ModalResult::mrNo) << true << "" << 1;
         QTest::newRow("Cancel keeps the window")
-            << int(ListKind::Kamoku) << fiveKamoku() << int(ModalResult::mrCancel) << false << "" << 5;
+            << ListKind::Kamoku << fiveKamoku() << int(ModalResult::mrCancel) << false << "" << 5;
         QTest::newRow("a 表示 other than 1 or 0 keeps the window")
-            << int(ListKind::Kamoku) << QStringList{"現金|1", "預金|2"} << int(ModalResult::mrYes) << false
+            << ListKind::Kamoku << QStringList{"現金|1", "預金|2"} << int(ModalResult::mrYes) << false
             << "2行目の「表示」が間違っています\r1 または 0 を入力して下さい。" << 2;
         QTest::newRow("the tekiyou list has no 表示 to check")
-            << int(ListKind::Tekiyou) << QStringList{"電車代|交通費", "会費収入|"} << int(ModalResult::mrYes) << true
-            << "" << 2;
+            << ListKind::Tekiyou << QStringList{"電車代|交通費", "会費収入|"} << int(ModalResult::mrYes) << true << ""
+            << 2;
     }
     void closing() {
-        QFETCH(int, kind);
+        QFETCH(ListKind, kind);
         QFETCH(QStringList, rows);
         QFETCH(int, answer);
         QFETCH(bool, closes);
         QFETCH(QString, message);
         QFETCH(int, rowsAfter);
         ListDesk d;
-        ListEditor e(d.s, ListKind(kind));
+        ListEditor e(d.s, kind);
         setRows(e, rows);
         e.CellEdited();
         d.prompter.answer(answer);
         QCOMPARE(e.FormCloseQuery(), closes);
         const ScriptedPrompter::Shown& question = d.prompter.shown().front();
         QCOMPARE(question.text, QStringLiteral("内容が変更されています。\r\n保存しますか？"));
-        QCOMPARE(question.type, ListKind(kind) == ListKind::Kamoku ? MsgType::Confirmation : MsgType::Information);
-        QCOMPARE(d.platform.beeps, ListKind(kind) == ListKind::Kamoku ? 0 : 1);
+        QCOMPARE(question.type, kind == ListKind::Kamoku ? MsgType::Confirmation : MsgType::Information);
+        QCOMPARE(d.platform.beeps, kind == ListKind::Kamoku ? 0 : 1);
         QCOMPARE(d.prompter.texts().size() > 1 ? d.prompter.texts().last() : QString(), message);
         QCOMPARE(e.rows(), rowsAfter);
-        const QString file = ListKind(kind) == ListKind::Kamoku ? d.s.com.KamokuName : d.s.com.TekiyouName;
+        const QString file = kind == ListKind::Kamoku ? d.s.com.KamokuName : d.s.com.TekiyouName;
         QCOMPARE(QFile::exists(file), closes && answer == ModalResult::mrYes);
     }
 
@@ -288,21 +288,21 @@ private slots:
         QFETCH(bool, written);
         ListDesk d;
         d.writeList("Kamoku.kmd", {"1,現金,1"});
-        QDir(d.dir.path()).mkpath(QStringLiteral("usb"));
+        QDir(d.tmp.path()).mkpath(QStringLiteral("usb"));
         if (removable)
-            d.platform.removable = {d.dir.filePath(QStringLiteral("usb"))};
+            d.platform.removable = {d.tmp.filePath(QStringLiteral("usb"))};
         ListEditor e(d.s, ListKind::Kamoku);
         e.FormCreate();
         e.grid().set(1, kNameCol, QStringLiteral("預金"));
         e.CellEdited();
-        const QString target = chosen.isEmpty() ? d.code("Kamoku.kmd") : d.dir.filePath(chosen);
+        const QString target = chosen.isEmpty() ? d.code("Kamoku.kmd") : d.tmp.filePath(chosen);
         if (!chosen.isEmpty())
             d.prompter.choosePath(target);
         const SaveResult result = e.FileSave(!chosen.isEmpty());
         QCOMPARE(result, written ? SaveResult::Saved : SaveResult::Failed);
         QCOMPARE(d.readList(target), written ? QStringList{"1,預金,1"} : QStringList());
-        QCOMPARE(QDir::cleanPath(d.s.com.KamokuName), QDir::cleanPath(d.dir.filePath(listAfter)));
-        QCOMPARE(QDir::cleanPath(d.s.com.CodeDir), QFileInfo(d.dir.filePath(listAfter)).path());
+        QCOMPARE(QDir::cleanPath(d.s.com.KamokuName), QDir::cleanPath(d.tmp.filePath(listAfter)));
+        QCOMPARE(QDir::cleanPath(d.s.com.CodeDir), QFileInfo(d.tmp.filePath(listAfter)).path());
         QCOMPARE(d.s.NoteRec[0].useKamoku, d.code("Kamoku.kmd"));
         QCOMPARE(e.caption(), caption);
         QCOMPARE(e.gModified, !written);
@@ -348,10 +348,10 @@ private slots:
             e.CellEdited();
             d.prompter.answer(answer);
         }
-        d.prompter.choosePath(d.dir.filePath(chosen));
+        d.prompter.choosePath(d.tmp.filePath(chosen));
         e.FileOpen();
         QCOMPARE(d.prompter.texts(), messages);
-        QCOMPARE(QDir::cleanPath(d.s.com.KamokuName), QDir::cleanPath(d.dir.filePath(listAfter)));
+        QCOMPARE(QDir::cleanPath(d.s.com.KamokuName), QDir::cleanPath(d.tmp.filePath(listAfter)));
         QCOMPARE(rowsOf(e), listAfter.endsWith("別.kmd") ? QStringList({"会費|1", "雑費|0"}) : QStringList{"現金|1"});
         QCOMPARE(d.prompter.dialogs().front().filter, QStringLiteral("現金出納帳(*.kmd)|*.kmd"));
     }
@@ -375,14 +375,14 @@ private slots:
     }
 
     void enterAndDown_data() {
-        QTest::addColumn<int>("direction");
+        QTest::addColumn<EnterDirection>("direction");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QPoint>("from"); // (column, row)
         QTest::addColumn<int>("rows");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<int>("rowsAfter");
-        const int right = int(EnterDirection::Right);
-        const int down = int(EnterDirection::Down);
+        const EnterDirection right = EnterDirection::Right;
+        const EnterDirection down = EnterDirection::Down;
         QTest::newRow("right: name to 表示") << right << "enter" << QPoint(1, 2) << 5 << QPoint(2, 2) << 5;
         QTest::newRow("right: 表示 to the next name") << right << "enter" << QPoint(2, 2) << 5 << QPoint(1, 3) << 5;
         QTest::newRow("right on the last row adds one") << right << "enter" << QPoint(2, 5) << 5 << QPoint(1, 6) << 6;
@@ -390,13 +390,13 @@ private slots:
             << right << "enter" << QPoint(2, 999) << 999 << QPoint(1, 999) << 999;
         QTest::newRow("down") << down << "enter" << QPoint(2, 2) << 5 << QPoint(2, 3) << 5;
         QTest::newRow("down on the last row adds one") << down << "enter" << QPoint(1, 5) << 5 << QPoint(1, 6) << 6;
-        QTest::newRow("stop") << int(EnterDirection::Stop) << "enter" << QPoint(2, 5) << 5 << QPoint(2, 5) << 5;
+        QTest::newRow("stop") << EnterDirection::Stop << "enter" << QPoint(2, 5) << 5 << QPoint(2, 5) << 5;
         QTest::newRow("Down on the last row adds one") << right << "down" << QPoint(2, 5) << 5 << QPoint(2, 6) << 6;
         QTest::newRow("Shift+Down on the last row does not")
             << right << "shift+down" << QPoint(2, 5) << 5 << QPoint(2, 5) << 5;
     }
     void enterAndDown() {
-        QFETCH(int, direction);
+        QFETCH(EnterDirection, direction);
         QFETCH(QString, key);
         QFETCH(QPoint, from);
         QFETCH(int, rows);
@@ -405,7 +405,7 @@ private slots:
         ListDesk d;
         ListEditor e(d.s, ListKind::Kamoku);
         setRows(e, numbered({}, rows));
-        e.enterDirection = EnterDirection(direction);
+        e.enterDirection = direction;
         select(e, from.x(), from.y(), from.x(), from.y());
         if (key == "enter")
             e.EnterKey();

@@ -3,8 +3,7 @@
 #include "lists/listfiles.h"
 #include "lists/listpickers.h"
 
-#include "tests/support/fakeplatform.h"
-#include "tests/support/scriptedprompter.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QDir>
@@ -12,24 +11,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    FakePlatform platform;
-    FixedClock clock{QDateTime(QDate(2026, 5, 3), QTime(10, 0))};
-    MainState s{prompter, platform, clock};
-
-    Fixture() {
-        s.dataRootDir = dir.path();
-        QDir(dir.path()).mkpath(QStringLiteral("CashCode"));
-        s.com.gVersion = 333;
-    }
-    QString codePath(const QString& name) const { return dir.filePath(QStringLiteral("CashCode/") + name); }
+struct Fixture : StateFixture {
+    Fixture() : StateFixture(QDateTime(QDate(2026, 5, 3), QTime(10, 0))) { useCashCode(); }
+    QString codePath(const QString& name) const { return dataPath(QStringLiteral("CashCode/") + name); }
     void writeList(const QString& name, const QString& text) const {
         QFile f(codePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -197,9 +185,9 @@ private slots:
         TTekiyouForm tekiyou(f.s);
         tekiyou.show();
         QCOMPARE(f.s.tekiyouPicker.item(1), QStringLiteral("会費"));
-        QCOMPARE(f.s.NoteRec[0].useTekiyou, QDir(f.dir.path()).filePath("CashCode/Tekiyou.tkd"));
+        QCOMPARE(f.s.NoteRec[0].useTekiyou, QDir(f.tmp.path()).filePath("CashCode/Tekiyou.tkd"));
         NoteTable stored;
-        QVERIFY(ReadNoteCom(stored, f.dir.path(), f.prompter)); // written at once
+        QVERIFY(ReadNoteCom(stored, f.tmp.path(), f.prompter)); // written at once
         QCOMPARE(stored[0].useTekiyou, f.s.NoteRec[0].useTekiyou);
         tekiyou.reject();
         TKamokuForm kamoku(f.s);

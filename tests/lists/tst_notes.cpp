@@ -23,7 +23,7 @@ struct NoteDesk : ListDesk {
         s.NoteRec[1].useNameFlg = 0;
         writeList("Kamoku.kmd", {"1,現金,1"});
         writeList("Tekiyou.tkd", {"1,電車代,交通費"});
-        s.tempPathName = dir.filePath(QStringLiteral("CashBox/会計.csv"));
+        s.tempPathName = tmp.filePath(QStringLiteral("CashBox/会計.csv"));
         s.sheet.setRowCount(3);
         DrawTitle(s, true);
         GetCellToTitle(s);
@@ -77,21 +77,21 @@ private slots:
         ListDesk d;
         d.writeList("Kamoku.kmd", {"1,現金,1"});
         d.writeList("Tekiyou.tkd", {"1,電車代,交通費"});
-        const QString usb = d.dir.filePath(QStringLiteral("usb"));
+        const QString usb = d.tmp.filePath(QStringLiteral("usb"));
         QDir().mkpath(usb);
         QVERIFY(codec::writeLines(usb + QStringLiteral("/Kamoku.kmd"), {"1,現金,1"}).ok());
         QVERIFY(codec::writeLines(usb + QStringLiteral("/Tekiyou.tkd"), {"1,電車代,"}).ok());
         d.platform.removable = {usb};
         NoteRegistry r(d.s);
-        r.setEdit(NoteRegistry::kKamokuEdit, QDir::toNativeSeparators(d.dir.filePath(kamoku)));
-        r.setEdit(NoteRegistry::kTekiyouEdit, QDir::toNativeSeparators(d.dir.filePath(tekiyou)));
+        r.setEdit(NoteRegistry::kKamokuEdit, QDir::toNativeSeparators(d.tmp.filePath(kamoku)));
+        r.setEdit(NoteRegistry::kTekiyouEdit, QDir::toNativeSeparators(d.tmp.filePath(tekiyou)));
         const QStringList shown = messages.replaceInStrings(QStringLiteral("USB"), QDir::toNativeSeparators(usb));
         QCOMPARE(r.OKBtnClick(), messages.isEmpty());
         QCOMPARE(d.prompter.texts(), shown);
         QCOMPARE(d.platform.beeps, beeps);
         if (messages.isEmpty()) {
-            QCOMPARE(QDir::cleanPath(d.s.NoteRec[0].useKamoku), d.dir.filePath(useKamoku));
-            QCOMPARE(QDir::cleanPath(d.s.NoteRec[0].useTekiyou), d.dir.filePath(useTekiyou));
+            QCOMPARE(QDir::cleanPath(d.s.NoteRec[0].useKamoku), d.tmp.filePath(useKamoku));
+            QCOMPARE(QDir::cleanPath(d.s.NoteRec[0].useTekiyou), d.tmp.filePath(useTekiyou));
         }
     }
 

@@ -5,7 +5,7 @@
 #include "report/wqbase.h"
 #include "report/wqtext.h"
 #include "report/wqvhline.h"
-#include "tests/core/sheetfixture.h"
+#include "tests/support/statefixture.h"
 
 #include <QDate>
 
@@ -21,7 +21,7 @@
 //   page 2 = rows 31-59: income 14,000, expense 4,500; running 29,000 / 8,700, balance 30,300
 //   page 3 = rows 60-88: income 14,000, expense 4,200 (row 88 the grand total row); running
 //                        43,000 / 12,900, balance 40,100
-struct PrintBook : Book {
+struct PrintBook : StateFixture {
     struct Item {
         QString text;
         QRect frame; // page coordinates
@@ -58,7 +58,7 @@ struct PrintBook : Book {
     TWqRBase page;
     TWqRLayer* layer = nullptr;
 
-    explicit PrintBook(int rows = 88) : Book(makeRows(rows)) {
+    explicit PrintBook(int rows = 88) : StateFixture(makeRows(rows)) {
         s.com.FoName = QStringLiteral("ＭＳ ゴシック");
         s.com.FoSize = 12;
         s.com.setOption(1, u'0');

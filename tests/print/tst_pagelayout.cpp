@@ -27,7 +27,7 @@ private slots:
         QFETCH(QString, paper);
         QFETCH(int, fontSize);
         QFETCH(int, rows);
-        Book b;
+        StateFixture b;
         b.s.pageRows = 41;
         b.s.com.PaperName = paper;
         b.s.com.FoSize = fontSize;
@@ -243,8 +243,8 @@ private slots:
         QFETCH(QStringList, dates);
         QFETCH(bool, era);
         QFETCH(QString, header);
-        Book b;
-        b.fill(dates);
+        StateFixture b;
+        b.loadRows(dates);
         QCOMPARE(MakeMonthText(b.s.sheet, 1, b.s.maxl, era), header);
     }
 
@@ -338,7 +338,7 @@ private slots:
         QFETCH(bool, carryRow);
         PrintBook b;
         b.s.com.setOption(10, closing);
-        b.fill([] {
+        b.loadRows([] {
             QStringList rows = PrintBook::makeRows(88);
             rows[30] = QStringLiteral("2024.05.01||前月繰越||||TKR|20240501");
             return rows;

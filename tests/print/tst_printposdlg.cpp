@@ -1,6 +1,6 @@
 #include "print/printmessages.h"
 #include "print/printposdlg.h"
-#include "tests/core/sheetfixture.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QCheckBox>
@@ -36,7 +36,7 @@ private slots:
     }
     void offsetsOfThePaper() {
         QFETCH(QString, paper);
-        Book b;
+        StateFixture b;
         b.s.com.PaperName = paper;
         b.s.com.xMove1 = 3;
         b.s.com.yMove1 = -4;
@@ -66,7 +66,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(bool, up);
         QFETCH(int, stored);
-        Book b;
+        StateFixture b;
         b.s.com.PaperName = QStringLiteral("A4");
         b.s.com.xMove1 = start;
         TOKHelpDlg dlg(b.s, printmsg::positionSender);
@@ -77,7 +77,7 @@ private slots:
 
     // Only arrows and the check box store, and they enable OK; Cancel keeps what they stored.
     void storesAtOnce() {
-        Book b;
+        StateFixture b;
         b.s.com.PaperName = QStringLiteral("A4");
         b.s.com.setShow(1, u'0');
         TOKHelpDlg dlg(b.s, printmsg::positionSender);
@@ -104,7 +104,7 @@ private slots:
     }
 
     void okClosesWithOk() {
-        Book b;
+        StateFixture b;
         TOKHelpDlg dlg(b.s, printmsg::positionSender);
         QTest::keyClick(dlg.UpDown3, Qt::Key_Up);
         dlg.OKButton->click();
@@ -112,7 +112,7 @@ private slots:
     }
 
     void otherSendersKeepTheDesignCaption() {
-        Book b;
+        StateFixture b;
         b.s.com.xMove1 = 9;
         TOKHelpDlg dlg(b.s, QStringLiteral("HelpOnClick"));
         QCOMPARE(dlg.windowTitle(), printmsg::positionDesignCaption);

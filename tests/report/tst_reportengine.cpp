@@ -102,10 +102,10 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("error");
-        QTest::addColumn<int>("modeAfter");
-        const int print = int(TPrintMode::pmPrint);
-        const int paginate = int(TPrintMode::pmPaginate);
-        const int none = int(TPrintMode::pmNone);
+        QTest::addColumn<TPrintMode>("modeAfter");
+        const TPrintMode print = TPrintMode::pmPrint;
+        const TPrintMode paginate = TPrintMode::pmPaginate;
+        const TPrintMode none = TPrintMode::pmNone;
         QTest::newRow("doc while printing") << "print"
                                             << "BeginDoc" << reportmsg::printerBusy() << print;
         QTest::newRow("doc while paginating") << "paginate"
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, action);
         QFETCH(QString, error);
-        QFETCH(int, modeAfter);
+        QFETCH(TPrintMode, modeAfter);
         Fixture f;
         if (state == "print")
             f.page.BeginDoc();
@@ -142,7 +142,7 @@ private slots:
             {"StretchDIBDraw", [&] { f.page.StretchDIBDraw(QRect(0, 0, 10, 10), QImage(2, 2, QImage::Format_RGB32)); }},
         };
         QCOMPARE(errorOf(actions.at(action)), error);
-        QCOMPARE(int(f.page.PrintMode()), modeAfter);
+        QCOMPARE(f.page.PrintMode(), modeAfter);
     }
 
     void printsOnlyTheRange_data() {
@@ -240,21 +240,21 @@ private slots:
     }
 
     void paperSize_data() {
-        QTest::addColumn<int>("paper");
+        QTest::addColumn<TPaperSize>("paper");
         QTest::addColumn<double>("zoom");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("A4") << int(TPaperSize::psA4) << 1.0 << false << QSize(794, 1123);
-        QTest::newRow("A4 at 1.25") << int(TPaperSize::psA4) << 1.25 << false << QSize(992, 1403);
-        QTest::newRow("A4 at 1.25 landscape") << int(TPaperSize::psA4) << 1.25 << true << QSize(1403, 992);
-        QTest::newRow("B4") << int(TPaperSize::psB4) << 1.0 << false << QSize(971, 1376);
-        QTest::newRow("B5 landscape") << int(TPaperSize::psB5) << 1.0 << true << QSize(971, 688);
-        QTest::newRow("A3 at 0.5") << int(TPaperSize::psA3) << 0.5 << false << QSize(561, 793);
-        QTest::newRow("A5") << int(TPaperSize::psA5) << 1.0 << false << QSize(561, 794);
-        QTest::newRow("none keeps the size") << int(TPaperSize::psNone) << 1.25 << true << QSize(500, 700);
+        QTest::newRow("A4") << TPaperSize::psA4 << 1.0 << false << QSize(794, 1123);
+        QTest::newRow("A4 at 1.25") << TPaperSize::psA4 << 1.25 << false << QSize(992, 1403);
+        QTest::newRow("A4 at 1.25 landscape") << TPaperSize::psA4 << 1.25 << true << QSize(1403, 992);
+        QTest::newRow("B4") << TPaperSize::psB4 << 1.0 << false << QSize(971, 1376);
+        QTest::newRow("B5 landscape") << TPaperSize::psB5 << 1.0 << true << QSize(971, 688);
+        QTest::newRow("A3 at 0.5") << TPaperSize::psA3 << 0.5 << false << QSize(561, 793);
+        QTest::newRow("A5") << TPaperSize::psA5 << 1.0 << false << QSize(561, 794);
+        QTest::newRow("none keeps the size") << TPaperSize::psNone << 1.25 << true << QSize(500, 700);
     }
     void paperSize() {
-        QFETCH(int, paper);
+        QFETCH(TPaperSize, paper);
         QFETCH(double, zoom);
         QFETCH(bool, landscape);
         QFETCH(QSize, size);
@@ -264,7 +264,7 @@ private slots:
         page.setHeight(700);
         page.setZoomScale(zoom);
         page.setOrientation(landscape ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait);
-        page.setPaperSize(TPaperSize(paper));
+        page.setPaperSize(paper);
         QCOMPARE(page.boundsRect().size(), size);
     }
 
@@ -298,14 +298,14 @@ private slots:
     }
 
     void printScale_data() {
-        QTest::addColumn<int>("paper");
+        QTest::addColumn<TPaperSize>("paper");
         QTest::addColumn<int>("ppInch");
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("printerDpi");
         QTest::addColumn<double>("scale");
         QTest::addColumn<double>("moduleScale");
-        const int a4 = int(TPaperSize::psA4);
-        const int none = int(TPaperSize::psNone);
+        const TPaperSize a4 = TPaperSize::psA4;
+        const TPaperSize none = TPaperSize::psNone;
         QTest::newRow("A4 at 600") << a4 << 96 << 96 << 600 << 6.25 << 6.25;
         QTest::newRow("own paper at 600") << none << 96 << 96 << 600 << 6.25 << 6.25;
         QTest::newRow("layout made at 120 ppi") << a4 << 120 << 120 << 600 << 6.25 << 5.0;
@@ -315,7 +315,7 @@ private slots:
         QTest::newRow("printer does not tell") << a4 << 96 << 96 << 0 << 1.0 << 1.0;
     }
     void printScale() {
-        QFETCH(int, paper);
+        QFETCH(TPaperSize, paper);
         QFETCH(int, ppInch);
         QFETCH(int, screen);
         QFETCH(int, printerDpi);
@@ -323,7 +323,7 @@ private slots:
         QFETCH(double, moduleScale);
         Fixture f(600);
         f.printer.reportedDpi = printerDpi;
-        f.page.setPaperSize(TPaperSize(paper));
+        f.page.setPaperSize(paper);
         f.page.ppInch = ppInch;
         f.page.setScreenPpi(screen);
         f.page.BeginDoc();
@@ -348,23 +348,23 @@ private slots:
     }
 
     void paperSetUp_data() {
-        QTest::addColumn<int>("paper");
+        QTest::addColumn<TPaperSize>("paper");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("orientation");
-        QTest::newRow("A4") << int(TPaperSize::psA4) << false << 9 << 1;
-        QTest::newRow("B4") << int(TPaperSize::psB4) << false << 12 << 1;
-        QTest::newRow("B5 landscape") << int(TPaperSize::psB5) << true << 13 << 2;
-        QTest::newRow("A3") << int(TPaperSize::psA3) << false << 8 << 1;
-        QTest::newRow("A5 landscape") << int(TPaperSize::psA5) << true << 11 << 2;
+        QTest::newRow("A4") << TPaperSize::psA4 << false << 9 << 1;
+        QTest::newRow("B4") << TPaperSize::psB4 << false << 12 << 1;
+        QTest::newRow("B5 landscape") << TPaperSize::psB5 << true << 13 << 2;
+        QTest::newRow("A3") << TPaperSize::psA3 << false << 8 << 1;
+        QTest::newRow("A5 landscape") << TPaperSize::psA5 << true << 11 << 2;
     }
     void paperSetUp() {
-        QFETCH(int, paper);
+        QFETCH(TPaperSize, paper);
         QFETCH(bool, landscape);
         QFETCH(int, code);
         QFETCH(int, orientation);
         Fixture f;
-        f.page.setPaperSize(TPaperSize(paper));
+        f.page.setPaperSize(paper);
         f.page.setOrientation(landscape ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait);
         f.page.Title = QStringLiteral("現金出納帳");
         f.page.BeginDoc();

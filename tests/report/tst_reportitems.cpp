@@ -262,25 +262,25 @@ private slots:
 
     void boxFill_data() {
         QTest::addColumn<bool>("pdf");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TCustomWqItem::TImagePrMode>("mode");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QRect>("fill"); // null: no fill
         // scale 12.5 on (10, 10, 20, 20): scaled 125..375, drawn from 113.
-        QTest::newRow("pdf") << true << int(TCustomWqItem::stDraw) << white << QRect(113, 113, 262, 250);
-        QTest::newRow("pdf colour") << true << int(TCustomWqItem::stDIBits) << yellow << QRect(113, 113, 262, 250);
-        QTest::newRow("bitmap transfer") << false << int(TCustomWqItem::stDIBits) << white << QRect(113, 113, 262, 262);
-        QTest::newRow("stretched, transparent colour") << false << int(TCustomWqItem::stDraw) << white << QRect();
-        QTest::newRow("stretched colour") << false << int(TCustomWqItem::stDraw) << yellow << QRect(113, 113, 262, 262);
+        QTest::newRow("pdf") << true << TCustomWqItem::stDraw << white << QRect(113, 113, 262, 250);
+        QTest::newRow("pdf colour") << true << TCustomWqItem::stDIBits << yellow << QRect(113, 113, 262, 250);
+        QTest::newRow("bitmap transfer") << false << TCustomWqItem::stDIBits << white << QRect(113, 113, 262, 262);
+        QTest::newRow("stretched, transparent colour") << false << TCustomWqItem::stDraw << white << QRect();
+        QTest::newRow("stretched colour") << false << TCustomWqItem::stDraw << yellow << QRect(113, 113, 262, 262);
     }
     void boxFill() {
         QFETCH(bool, pdf);
-        QFETCH(int, mode);
+        QFETCH(TCustomWqItem::TImagePrMode, mode);
         QFETCH(QColor, colour);
         QFETCH(QRect, fill);
         Sheet s;
         auto* box = s.add<TWqRBox>(QRect(10, 10, 20, 20));
         box->pdfLinePrintMode = pdf;
-        box->ImagePrMode = TCustomWqItem::TImagePrMode(mode);
+        box->ImagePrMode = mode;
         box->BrushColor = colour;
         box->LineWidth = 0;
         RecordingDevice device(1200, QSize(1000, 1000));
@@ -384,26 +384,25 @@ private slots:
     }
 
     void dashPatterns_data() {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<TStyleLine::TLStyle>("style");
         QTest::addColumn<int>("dpi");
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("scale");
         QTest::addColumn<QList<int>>("pattern");
         // 96 dpi: d = 4/3. Dash (1 + 23) × 4/3 = 32, gap (2 + 6) × 4/3 = 10.7; dot (1 + 3) × 4/3 = 5.3, gap 5.3.
-        QTest::newRow("solid") << int(TStyleLine::lsSolid) << 96 << 1 << 1.0 << QList<int>{};
-        QTest::newRow("dash") << int(TStyleLine::lsDash) << 96 << 1 << 1.0 << QList<int>{32, 11};
-        QTest::newRow("dot") << int(TStyleLine::lsDot) << 96 << 1 << 1.0 << QList<int>{5, 5};
-        QTest::newRow("dash dot") << int(TStyleLine::lsDashDot) << 96 << 1 << 1.0 << QList<int>{32, 11, 5, 5};
-        QTest::newRow("dash dot dot") << int(TStyleLine::lsDashDotDot) << 96 << 1 << 1.0
-                                      << QList<int>{32, 11, 5, 5, 5, 5};
-        QTest::newRow("railway") << int(TStyleLine::lsRailWay) << 96 << 1 << 1.0 << QList<int>{5, 5};
+        QTest::newRow("solid") << TStyleLine::lsSolid << 96 << 1 << 1.0 << QList<int>{};
+        QTest::newRow("dash") << TStyleLine::lsDash << 96 << 1 << 1.0 << QList<int>{32, 11};
+        QTest::newRow("dot") << TStyleLine::lsDot << 96 << 1 << 1.0 << QList<int>{5, 5};
+        QTest::newRow("dash dot") << TStyleLine::lsDashDot << 96 << 1 << 1.0 << QList<int>{32, 11, 5, 5};
+        QTest::newRow("dash dot dot") << TStyleLine::lsDashDotDot << 96 << 1 << 1.0 << QList<int>{32, 11, 5, 5, 5, 5};
+        QTest::newRow("railway") << TStyleLine::lsRailWay << 96 << 1 << 1.0 << QList<int>{5, 5};
         // 600 dpi, pen 6 at scale 6.25: d = 25/3; dash 29 × 25/3 ÷ 6.25 = 38.7, gap 18 × 25/3 ÷ 6.25 = 24.
-        QTest::newRow("dash at 600 dpi") << int(TStyleLine::lsDash) << 600 << 6 << 6.25 << QList<int>{39, 24};
+        QTest::newRow("dash at 600 dpi") << TStyleLine::lsDash << 600 << 6 << 6.25 << QList<int>{39, 24};
         // railway: (6 ÷ 6.25 + 3) × 25/3 = 33.
-        QTest::newRow("railway at 600 dpi") << int(TStyleLine::lsRailWay) << 600 << 6 << 6.25 << QList<int>{33, 33};
+        QTest::newRow("railway at 600 dpi") << TStyleLine::lsRailWay << 600 << 6 << 6.25 << QList<int>{33, 33};
     }
     void dashPatterns() {
-        QFETCH(int, style);
+        QFETCH(TStyleLine::TLStyle, style);
         QFETCH(int, dpi);
         QFETCH(int, width);
         QFETCH(double, scale);
@@ -412,7 +411,7 @@ private slots:
         QPainter painter(&device);
         TStyleLine line;
         line.Canvas = &painter;
-        line.Style = TStyleLine::TLStyle(style);
+        line.Style = style;
         line.setLineWidth(width);
         line.PrintScale = scale;
         const std::vector<int> p = line.pattern();
