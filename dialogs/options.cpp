@@ -133,7 +133,7 @@ void writeOptionForm(const OptionForm& form, ComRec& com, int currentYear) {
 QString eraYearFor(const QString& nengou, ComRec& com, int currentYear) {
     if (nengou == kHeisei)
         return QString::number(currentYear - kHeiseiBase);
-    com.jpSeireki = eraBaseOf(com.jpToday);
+    com.jpSeireki = newEraBase(com.jpToday);
     return QString::number(currentYear - com.jpSeireki);
 }
 
@@ -211,7 +211,7 @@ void ChengeFont(MainState& s) {
 
 void ApplyOptions(MainState& s, const ComRec& before, const QFont& beforeFont) {
     ComRec& com = s.com;
-    s.newEraBase = eraBaseOf(com.jpToday);
+    s.newEraBase = newEraBase(com.jpToday);
     QFont font = sheetFontOf(com, beforeFont);
     if (s.ScaleChenge)
         font.setPointSize(beforeFont.pointSize()); // sizes wait for a restart
