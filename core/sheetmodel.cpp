@@ -131,8 +131,9 @@ void UpdateCommandState(MainState& s) {
     const bool noAggregation = s.aggregateView == AggregateView::Undo4;
     const bool monthly = monthlyClosing(s);
     e.undo = canUndo;
-    e.cut = s.cellSelected;
-    e.copy = s.cellSelected;
+    // Cut and copy are offered while a cell has been entered since the last key.
+    e.cut = s.SelectCellOk;
+    e.copy = s.SelectCellOk;
     e.paste = s.platform.clipboardHasText();
     e.kamokuList = s.kno == Col::Kamoku;
     e.tekiyouList = s.kno == Col::Tekiyou;
