@@ -207,7 +207,7 @@ void setInputMethod(MainState& s, int col) {
 
 // Shows or hides the code or era-sign column and stores the choice.
 void setColumnShown(MainState& s, int col, bool shown, int width) {
-    int& stored = col == Col::Code ? s.com.markWd : s.com.seirekiWd;
+    int& stored = storedColWidth(s.com, col);
     const int option = col == Col::Code ? 20 : 21;
     s.sheet.setColWidth(col, shown ? width : -1);
     stored = shown ? width : -1;
@@ -367,10 +367,8 @@ void ExtGrid1MouseUp(MainState& s, Qt::MouseButton button) {
 }
 
 int ColumWidthCheck(const MainState& s) {
-    const std::array<int, 8> stored{s.com.ymdWd,    s.com.kamokuWd, s.com.tekiyouWd, s.com.inkinWd,
-                                    s.com.outkinWd, s.com.zanWd,    s.com.markWd,    s.com.seirekiWd};
     for (int c = Col::Ymd; c <= kLastCol; ++c) {
-        if (s.sheet.colWidth(c) != stored[std::size_t(c - 1)])
+        if (s.sheet.colWidth(c) != storedColWidth(s.com, c))
             return c;
     }
     return 0;
