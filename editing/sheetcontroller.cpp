@@ -4,6 +4,7 @@
 #include "core/sheetmodel.h"
 #include "editing/blocks.h"
 #include "editing/sheetediting.h"
+#include "grid/keys.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
 
@@ -17,14 +18,6 @@
 using namespace sheetedit;
 
 namespace {
-
-bool isEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-bool isNavigation(int key) {
-    return isEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-           key == Qt::Key_Down;
-}
 
 // Draws a cell's text again over a fill, the way the page marks and the totals are shown.
 void redrawText(QPainter* painter, const QRect& rect, const QColor& fill, const QString& text) {
@@ -193,9 +186,9 @@ void SheetController::onKeyDown(GridKey* key) {
         enterCell(m_state, m_state.lno, Col::Ymd);
         key->handled = true;
     }
-    if (isEnter(key->key))
+    if (keys::isEnter(key->key))
         key->handled = true;
-    sync(b, isNavigation(key->key));
+    sync(b, keys::isEntryStep(key->key));
 }
 
 void SheetController::onSelectCell(int row, int col) {

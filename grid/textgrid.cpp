@@ -2,6 +2,7 @@
 
 #include "core/amounttext.h"
 #include "core/platform.h"
+#include "grid/keys.h"
 #include "grid/sheettablemodel.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,8 @@ const QColor FixedLineColor(0xA8, 0xAC, 0xB2);
 const QColor CurrentFrameColor(0x20, 0x4A, 0x87);
 
 EditKey editKeyOf(int key) {
+    if (keys::isEnter(key))
+        return EditKey::Enter;
     switch (key) {
     case Qt::Key_Left:
         return EditKey::Left;
@@ -39,9 +42,6 @@ EditKey editKeyOf(int key) {
         return EditKey::Backspace;
     case Qt::Key_Delete:
         return EditKey::Delete;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return EditKey::Enter;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return EditKey::Tab;
@@ -57,24 +57,6 @@ EditKey editKeyOf(int key) {
         return EditKey::Insert;
     default:
         return EditKey::Other;
-    }
-}
-
-bool isNavigationKey(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -706,7 +688,7 @@ void TExtGrid::keyPressEvent(QKeyEvent* event) {
         emit insertModeChanged(m_edit.insertMode());
     const QPersistentModelIndex before = currentIndex();
     emit keyDown(&gridKey);
-    if (!gridKey.handled && isNavigationKey(event->key()) && !m_edit.KeepsKey(key, shift) && !extendBlock(event))
+    if (!gridKey.handled && keys::isGridMove(event->key()) && !m_edit.KeepsKey(key, shift) && !extendBlock(event))
         QTableView::keyPressEvent(event);
     const bool moved = QModelIndex(before) != currentIndex();
     {
@@ -720,7 +702,7 @@ void TExtGrid::keyPressEvent(QKeyEvent* event) {
     // Keys the grid has no use for (Esc, function keys, Ctrl combinations) go on to the window,
     // so a dialog still closes on Esc; Enter stays here.
     const bool typed = !event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const bool used = typed || (key != EditKey::Other && key != EditKey::None) || isNavigationKey(event->key());
+    const bool used = typed || (key != EditKey::Other && key != EditKey::None) || keys::isGridMove(event->key());
     event->setAccepted(used && event->key() != Qt::Key_Escape);
     refreshCaret();
 }
