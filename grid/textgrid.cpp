@@ -360,6 +360,14 @@ void TExtGrid::setTopRow(int row) {
     verticalScrollBar()->setValue(row - FixedRows());
 }
 
+void TExtGrid::reloadSheet() {
+    if (!m_model)
+        return;
+    const int top = TopRow();
+    m_model->resetSheet();
+    setTopRow(top);
+}
+
 int TExtGrid::VisibleRowCount() const {
     return m_rowHeight > 0 ? viewport()->height() / m_rowHeight : 0;
 }
