@@ -50,11 +50,10 @@ int32_t amountAt(const MainState& s, int row, int col) {
     return cellAmount(s.sheet.at(row, col));
 }
 
-// Writes the display text of an amount into a cell (empty for 0), leaving the cell alone when it
-// already shows it: a recalculation mostly rewrites the figures that are there.
-void setAmount(MainState& s, int row, int col, int32_t value) {
-    char16_t buf[16];
-    int pos = 16;
+// Writes the display text of an amount ("-1,234,567"; nothing for 0) backwards, ending just before
+// end, and returns where it starts.
+char16_t* writeAmountText(int32_t value, char16_t* end) {
+    char16_t* at = end;
     std::int64_t v = value;
     const bool negative = v < 0;
     if (negative)
@@ -62,19 +61,32 @@ void setAmount(MainState& s, int row, int col, int32_t value) {
     int group = 0;
     while (v > 0) {
         if (group == 3) {
-            buf[--pos] = u',';
+            *--at = u',';
             group = 0;
         }
-        buf[--pos] = char16_t(u'0' + v % 10);
+        *--at = char16_t(u'0' + v % 10);
         v /= 10;
         ++group;
     }
     if (negative)
-        buf[--pos] = u'-';
-    const QStringView text(buf + pos, 16 - pos);
+        *--at = u'-';
+    return at;
+}
+
+// Writes the display text of an amount into a cell (empty for 0), leaving the cell alone when it
+// already shows it: a recalculation mostly rewrites the figures that are there. A changed text is
+// written into the cell's own buffer digit by digit: copying it over from the text just built
+// stalls the processor on every cell, which made rewriting the balances of a long book cost three
+// times as much.
+void setAmount(MainState& s, int row, int col, int32_t value) {
+    char16_t buf[16];
+    const char16_t* start = writeAmountText(value, buf + 16);
+    const QStringView text(start, buf + 16);
     QString& cell = s.sheet.row(row)[std::size_t(col)];
-    if (cell != text)
-        cell.setUnicode(reinterpret_cast<const QChar*>(text.data()), text.size()); // reuses the cell's buffer
+    if (cell == text)
+        return;
+    cell.resize(text.size()); // keeps the cell's buffer where it is large enough
+    writeAmountText(value, reinterpret_cast<char16_t*>(cell.data()) + cell.size());
 }
 
 void clearCell(MainState& s, int row, int col) {

@@ -23,6 +23,18 @@ class GridHeader : public QHeaderView {
 public:
     GridHeader(Qt::Orientation orientation, TExtGrid* grid) : QHeaderView(orientation, grid), m_grid(grid) {}
 
+    // The grid fixes the width of the first column and the height of the title row, and the view
+    // takes a fixed breadth whatever the hint says; measuring the sections' texts again after every
+    // edit of a long book cost more than the edit itself.
+    QSize sizeHint() const override {
+        const bool vertical = orientation() == Qt::Vertical;
+        if (vertical && minimumWidth() == maximumWidth())
+            return QSize(maximumWidth(), defaultSectionSize());
+        if (!vertical && minimumHeight() == maximumHeight())
+            return QSize(defaultSectionSize(), maximumHeight());
+        return QHeaderView::sizeHint();
+    }
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
         if (!rect.isValid() || !m_grid->m_model)
