@@ -584,8 +584,6 @@ void TForm1::redrawChecks() {
 }
 
 void TForm1::redrawEnabling() {
-    // Cut and copy are offered while a cell has been entered since the last key.
-    m_state.cellSelected = m_state.SelectCellOk;
     UpdateCommandState(m_state);
     const MainState::CommandEnabling& e = m_state.commands;
     const std::pair<const char*, bool> states[] = {

@@ -182,7 +182,9 @@ QString cutPiriod(MainState& s, int Key, int mRow, QString& dsgYear, DateResult&
 } // namespace
 
 int newEraBase(int jpToday) {
-    return number(QString::number(jpToday).left(4)).value_or(2019) - 1;
+    // A date that does not start with a four-digit year counts as the era's real start in 2019.
+    const int year = number(QString::number(jpToday).left(4)).value_or(0);
+    return (year >= 1000 ? year : 2019) - 1;
 }
 
 QString CutPiriod(MainState& s, int Key, int mRow, QString& dsgYear) {

@@ -185,7 +185,6 @@ struct MainState {
         bool undoButton = false;
     };
     CommandEnabling commands;
-    bool cellSelected = false; // a cell or block has been selected since the sheet was shown
 
     // --- file
     QString nSamplePath;       // the installed sample books (era dates), converted on loading

@@ -7,20 +7,11 @@
 #include "core/sheetmodel.h"
 #include "core/wrapint.h"
 
-#include <QLatin1StringView>
-
 #include <cstdint>
 
 using std::int32_t;
 
 namespace {
-
-constexpr QLatin1StringView kNGK("NGK");
-constexpr QLatin1StringView kSK("SK");
-constexpr QLatin1StringView kKSK("KSK");
-constexpr QLatin1StringView kTKR("TKR");
-constexpr QLatin1StringView kTGK("TGK");
-constexpr QLatin1StringView kTRK("TRK");
 
 // The amount of a cell, as amountOf reads it. Plain "-1,234" texts are read in place: the
 // recalculation reads every amount of the book, and most cells are of that form.
@@ -59,11 +50,10 @@ int32_t amountAt(const MainState& s, int row, int col) {
     return cellAmount(s.sheet.at(row, col));
 }
 
-// Writes the display text of an amount into a cell (empty for 0), leaving the cell alone when it
-// already shows it: a recalculation mostly rewrites the figures that are there.
-void setAmount(MainState& s, int row, int col, int32_t value) {
-    char16_t buf[16];
-    int pos = 16;
+// Writes the display text of an amount ("-1,234,567"; nothing for 0) backwards, ending just before
+// end, and returns where it starts.
+char16_t* writeAmountText(int32_t value, char16_t* end) {
+    char16_t* at = end;
     std::int64_t v = value;
     const bool negative = v < 0;
     if (negative)
@@ -71,19 +61,32 @@ void setAmount(MainState& s, int row, int col, int32_t value) {
     int group = 0;
     while (v > 0) {
         if (group == 3) {
-            buf[--pos] = u',';
+            *--at = u',';
             group = 0;
         }
-        buf[--pos] = char16_t(u'0' + v % 10);
+        *--at = char16_t(u'0' + v % 10);
         v /= 10;
         ++group;
     }
     if (negative)
-        buf[--pos] = u'-';
-    const QStringView text(buf + pos, 16 - pos);
+        *--at = u'-';
+    return at;
+}
+
+// Writes the display text of an amount into a cell (empty for 0), leaving the cell alone when it
+// already shows it: a recalculation mostly rewrites the figures that are there. A changed text is
+// written into the cell's own buffer digit by digit: copying it over from the text just built
+// stalls the processor on every cell, which made rewriting the balances of a long book cost three
+// times as much.
+void setAmount(MainState& s, int row, int col, int32_t value) {
+    char16_t buf[16];
+    const char16_t* start = writeAmountText(value, buf + 16);
+    const QStringView text(start, buf + 16);
     QString& cell = s.sheet.row(row)[std::size_t(col)];
-    if (cell != text)
-        cell.setUnicode(reinterpret_cast<const QChar*>(text.data()), text.size()); // reuses the cell's buffer
+    if (cell == text)
+        return;
+    cell.resize(text.size()); // keeps the cell's buffer where it is large enough
+    writeAmountText(value, reinterpret_cast<char16_t*>(cell.data()) + cell.size());
 }
 
 void clearCell(MainState& s, int row, int col) {
@@ -183,7 +186,7 @@ int upwardPass(MainState& s, Period& v) {
         const QString& code = s.sheet.at(p, Col::Code);
         switch (v.trg) {
         case 1:
-            if (code == kSK || code == kTRK || code == kTGK)
+            if (code == RowCode::SK || code == RowCode::TRK || code == RowCode::TGK)
                 return p;
             break;
         case 2:
@@ -192,18 +195,18 @@ int upwardPass(MainState& s, Period& v) {
                     s.prompter.information(recalcmsg::noMonthTotal(p));
                     return p;
                 }
-                if (code == kTGK)
+                if (code == RowCode::TGK)
                     return p;
-            } else if (code == kTKR) {
+            } else if (code == RowCode::TKR) {
                 return p - 1;
             }
             break;
         case 3:
-            if (code == kTGK || code == kTRK)
+            if (code == RowCode::TGK || code == RowCode::TRK)
                 return p;
             break;
         default:
-            if (code == kTRK) {
+            if (code == RowCode::TRK) {
                 v.cumIn = amountAt(s, p, Col::Inkin);
                 v.cumOut = amountAt(s, p, Col::Outkin);
                 return p;
@@ -218,7 +221,8 @@ enum class Step { Handle, Skip, Finish };
 
 Step downwardRule(const MainState& s, Period& v, int p) {
     const QString& code = s.sheet.at(p, Col::Code);
-    if (v.trg == 2 && code != kSK && code != kTGK && (v.goukei ? code == kTKR : p == v.target)) {
+    if (v.trg == 2 && code != RowCode::SK && code != RowCode::TGK &&
+        (v.goukei ? code == RowCode::TKR : p == v.target)) {
         // The carry row's balance: what the pass has written into the target, or the row's own.
         // This holds for a carry row that is the last row of the sheet too (a book of its opening
         // row alone), which would otherwise lose its opening balance.
@@ -231,23 +235,23 @@ Step downwardRule(const MainState& s, Period& v, int p) {
         return Step::Finish;
     switch (v.trg) {
     case 1:
-        return code == kSK ? Step::Finish : Step::Handle;
+        return code == RowCode::SK ? Step::Finish : Step::Handle;
     case 2:
-        return code == kSK || code == kTGK ? Step::Skip : Step::Handle;
+        return code == RowCode::SK || code == RowCode::TGK ? Step::Skip : Step::Handle;
     case 3:
-        if (code == kSK)
+        if (code == RowCode::SK)
             return Step::Skip;
-        return code == kTGK ? Step::Finish : Step::Handle;
+        return code == RowCode::TGK ? Step::Finish : Step::Handle;
     default:
         if (v.stopAtTarget && p > v.target)
             return Step::Finish;
-        return code == kSK ? Step::Skip : Step::Handle;
+        return code == RowCode::SK ? Step::Skip : Step::Handle;
     }
 }
 
 void handleRow(MainState& s, Amounts& a, Period& v, int p) {
     const QString& code = s.sheet.at(p, Col::Code);
-    const bool isTKR = code == kTKR, isTRK = code == kTRK, isTGK = code == kTGK;
+    const bool isTKR = code == RowCode::TKR, isTRK = code == RowCode::TRK, isTGK = code == RowCode::TGK;
     if (!s.sheet.at(p, Col::Zan).isEmpty())
         v.lastBalFrom(p);
     const bool row1Kept = p == 1 && v.leaveRow1Out;
@@ -356,7 +360,8 @@ bool balanceIsRunning(const MainState& s, int r) {
     if (r <= 1)
         return false;
     const QString& code = s.sheet.at(r, Col::Code);
-    return code != kSK && code != kTKR && code != kTGK && code != kTRK && code != kKSK && code != kNGK;
+    return code != RowCode::SK && code != RowCode::TKR && code != RowCode::TGK && code != RowCode::TRK &&
+           code != RowCode::KSK && code != RowCode::NGK;
 }
 
 // Where a partial run starts: just above the edited row, or higher up while the balance there is
@@ -385,9 +390,10 @@ bool countsInTotals(const MainState& s, int r) {
     if (r < 1 || r >= s.maxl || r >= s.sheet.rowCount())
         return false;
     const QString& code = s.sheet.at(r, Col::Code);
-    if (code == kSK || code == kTGK || code == kTRK || code == kKSK || code == kNGK)
+    if (code == RowCode::SK || code == RowCode::TGK || code == RowCode::TRK || code == RowCode::KSK ||
+        code == RowCode::NGK)
         return false;
-    return code != kTKR || !carryFiguresIgnored(s, r);
+    return code != RowCode::TKR || !carryFiguresIgnored(s, r);
 }
 
 bool noBalanceShown(const MainState& s, const Run& run) {
@@ -402,7 +408,7 @@ bool insertKamokuSubtotal(MainState& s, Run& run, int r) {
         return false;
     }
     s.sheet.set(r, Col::Tekiyou, QString::fromUtf16(recalcmsg::SubtotalText));
-    s.sheet.set(r, Col::Code, QString(kKSK));
+    s.sheet.set(r, Col::Code, RowCode::KSK);
     setAmount(s, r, Col::Inkin, run.groupIn);
     setAmount(s, r, Col::Outkin, run.groupOut);
     clearCell(s, r, Col::Zan);
@@ -416,7 +422,7 @@ bool insertKamokuSubtotal(MainState& s, Run& run, int r) {
 // every run, so it keeps its figure; writing the balance after the row's expense into it would make
 // each run start lower than the one before.
 void entryRow(MainState& s, Amounts& a, Run& run, int r, const QString& code, bool openingRow) {
-    const bool isTKR = code == kTKR;
+    const bool isTKR = code == RowCode::TKR;
     int32_t in = 0, out = 0;
     a.read(r, in, out);
     if (isTKR && carryFiguresIgnored(s, r))
@@ -471,19 +477,19 @@ bool walkRows(MainState& s, Run& run, int from) {
         prefetchRow(s, r + kPrefetchAhead);
         // Kamoku subtotal rows move the rows, but the code is not read after an insert.
         const QString& code = s.sheet.at(r, Col::Code);
-        if (code == kNGK) {
+        if (code == RowCode::NGK) {
             run.seenTotal = true;
             if (!run.kamoku)
                 break;
-        } else if (code == kSK) {
+        } else if (code == RowCode::SK) {
             shoukei(s, a, r, 1, true);
             continue;
-        } else if (code == kTKR) {
+        } else if (code == RowCode::TKR) {
             shoukei(s, a, r, 2, true);
-        } else if (code == kTGK) {
+        } else if (code == RowCode::TGK) {
             shoukei(s, a, r, 3, true);
             continue;
-        } else if (code == kTRK) {
+        } else if (code == RowCode::TRK) {
             shoukei(s, a, r, 4, true);
             continue;
         }
@@ -497,7 +503,7 @@ bool walkRows(MainState& s, Run& run, int from) {
                 return false;
             continue; // the moved row is handled next
         }
-        if (run.seenTotal || code == kKSK)
+        if (run.seenTotal || code == RowCode::KSK)
             continue;
         entryRow(s, a, run, r, code, openingRow);
     }
@@ -512,7 +518,7 @@ void appendGrandTotalRow(MainState& s) {
     // Numbered like every row, as the row commands number the rows they add.
     s.sheet.set(s.maxl, Col::No, QString::number(s.maxl));
     s.sheet.set(s.maxl, Col::Tekiyou, QString::fromUtf16(recalcmsg::GrandTotalText));
-    s.sheet.set(s.maxl, Col::Code, QString(kNGK));
+    s.sheet.set(s.maxl, Col::Code, RowCode::NGK);
 }
 
 void writeGrandTotals(MainState& s, Run& run) {
@@ -545,7 +551,7 @@ bool keisan(MainState& s, bool kmkflg, bool downk) {
     run.kamoku = kmkflg;
     // The partial run moves the grand totals that stand in the last row; without them it sums
     // the whole book.
-    run.partial = downk && !kmkflg && s.maxl < s.sheet.rowCount() && s.sheet.at(s.maxl, Col::Code) == kNGK;
+    run.partial = downk && !kmkflg && s.maxl < s.sheet.rowCount() && s.sheet.at(s.maxl, Col::Code) == RowCode::NGK;
     if (s.sheet.rowCount() > 1)
         run.groupKamoku = s.sheet.at(1, Col::Kamoku);
     const int start = run.partial ? partialStart(s, run) : 0;

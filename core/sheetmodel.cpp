@@ -86,31 +86,45 @@ void CopyWidthsToTotals(MainState& s) {
         s.totals.setColWidth(c, s.sheet.colWidth(c));
 }
 
-void MakeColum(MainState& s) {
+namespace {
+
+// The settings' width of each sheet column; column 0 has none, it follows the row numbers.
+constexpr std::array<int ComRec::*, Col::Count> kStoredWidths{
+    nullptr,           &ComRec::ymdWd, &ComRec::kamokuWd, &ComRec::tekiyouWd, &ComRec::inkinWd,
+    &ComRec::outkinWd, &ComRec::zanWd, &ComRec::markWd,   &ComRec::seirekiWd};
+
+} // namespace
+
+int& storedColWidth(ComRec& c, int col) {
+    return c.*kStoredWidths[std::size_t(col)];
+}
+
+int storedColWidth(const ComRec& c, int col) {
+    return c.*kStoredWidths[std::size_t(col)];
+}
+
+int shownColWidth(const ComRec& c, int col) {
+    if ((col == Col::Code && c.optionIs(Opt::HideMark, u'1')) ||
+        (col == Col::Seireki && c.optionIs(Opt::HideSeireki, u'1')))
+        return -1;
+    return storedColWidth(c, col);
+}
+
+void setRowNumberWidth(MainState& s, int lastNumber) {
     const QFontMetrics fm(s.sheet.font());
-    s.sheet.setColWidth(Col::No, fm.horizontalAdvance(u'5' + QString::number(s.sheet.rowCount() - 1)));
-    const ComRec& c = s.com;
-    s.sheet.setColWidth(Col::Ymd, c.ymdWd);
-    s.sheet.setColWidth(Col::Kamoku, c.kamokuWd);
-    s.sheet.setColWidth(Col::Tekiyou, c.tekiyouWd);
-    s.sheet.setColWidth(Col::Inkin, c.inkinWd);
-    s.sheet.setColWidth(Col::Outkin, c.outkinWd);
-    s.sheet.setColWidth(Col::Zan, c.zanWd);
-    s.sheet.setColWidth(Col::Code, c.optionIs(Opt::HideMark, u'1') ? -1 : c.markWd);
-    s.sheet.setColWidth(Col::Seireki, c.optionIs(Opt::HideSeireki, u'1') ? -1 : c.seirekiWd);
+    s.sheet.setColWidth(Col::No, fm.horizontalAdvance(u'5' + QString::number(lastNumber)));
+}
+
+void MakeColum(MainState& s) {
+    setRowNumberWidth(s, s.sheet.rowCount() - 1);
+    for (int c = Col::Ymd; c < Col::Count; ++c)
+        s.sheet.setColWidth(c, shownColWidth(s.com, c));
     CopyWidthsToTotals(s);
 }
 
 void SetKoumokuInit(MainState& s) {
-    ComRec& c = s.com;
-    c.ymdWd = s.sheet.colWidth(Col::Ymd);
-    c.kamokuWd = s.sheet.colWidth(Col::Kamoku);
-    c.tekiyouWd = s.sheet.colWidth(Col::Tekiyou);
-    c.inkinWd = s.sheet.colWidth(Col::Inkin);
-    c.outkinWd = s.sheet.colWidth(Col::Outkin);
-    c.zanWd = s.sheet.colWidth(Col::Zan);
-    c.markWd = s.sheet.colWidth(Col::Code);
-    c.seirekiWd = s.sheet.colWidth(Col::Seireki);
+    for (int c = Col::Ymd; c < Col::Count; ++c)
+        storedColWidth(s.com, c) = s.sheet.colWidth(c);
 }
 
 void InitPixels(MainState& s) {
@@ -131,8 +145,9 @@ void UpdateCommandState(MainState& s) {
     const bool noAggregation = s.aggregateView == AggregateView::Undo4;
     const bool monthly = monthlyClosing(s);
     e.undo = canUndo;
-    e.cut = s.cellSelected;
-    e.copy = s.cellSelected;
+    // Cut and copy are offered while a cell has been entered since the last key.
+    e.cut = s.SelectCellOk;
+    e.copy = s.SelectCellOk;
     e.paste = s.platform.clipboardHasText();
     e.kamokuList = s.kno == Col::Kamoku;
     e.tekiyouList = s.kno == Col::Tekiyou;

@@ -57,6 +57,14 @@ void SetNoteCaption(MainState& s);
 void GetCellToTitle(MainState& s);
 // Writes row 0: the note's titles for a new file, else fileTitles; each centred in its column.
 void DrawTitle(MainState& s, bool newFile);
+// The width the settings keep for sheet column col (1-8).
+int& storedColWidth(ComRec& c, int col);
+int storedColWidth(const ComRec& c, int col);
+// The stored width of column col as the sheet shows it: -1 (hidden) for the code and era-sign
+// columns while their options hide them.
+int shownColWidth(const ComRec& c, int col);
+// Column 0 as wide as the text "5" followed by lastNumber in the sheet font.
+void setRowNumberWidth(MainState& s, int lastNumber);
 // Sets the column widths from the settings and copies those of columns 0-6 to the totals bar.
 void MakeColum(MainState& s);
 void CopyWidthsToTotals(MainState& s);

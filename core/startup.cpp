@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "core/bookfile.h"
+#include "core/dates.h"
 #include "core/platform.h"
 #include "core/prompter.h"
 #include "core/settingsfile.h"
@@ -69,13 +70,6 @@ int pageRowsFor(const QString& paperName, int fontSize) {
     }
 }
 
-int eraBaseOf(int jpToday) {
-    // A date that does not start with a four-digit year counts as the era's real start in 2019.
-    bool ok = false;
-    const int year = QString::number(jpToday).left(4).toInt(&ok);
-    return (ok && year >= 1000 ? year : 2019) - 1;
-}
-
 QFont sheetFontOf(const ComRec& com, const QFont& windowFont) {
     QFont font = windowFont;
     if (!com.FoName.isEmpty())
@@ -120,7 +114,7 @@ bool FormCreate(MainState& s, const QString& argument, const QFont& windowFont) 
     s.pageRows = pageRowsFor(s.com.PaperName, s.com.FoSize);
     s.extendedEditing = s.com.optionIs(Opt::InputMode, u'0');
 
-    s.newEraBase = eraBaseOf(s.com.jpToday);
+    s.newEraBase = newEraBase(s.com.jpToday);
     if (s.com.jpNengou == kHeisei) {
         s.prompter.information(startmsg::kEraChanged);
         s.com.jpNengou = kReiwa;

@@ -27,9 +27,6 @@ QString chooseSystemDir(const QString& programDir, const QString& argument);
 // Rows per printed page for the paper and the sheet font size.
 int pageRowsFor(const QString& paperName, int fontSize);
 
-// The Western year before year 1 of the new era, from the era's first day (yyyymmdd).
-int eraBaseOf(int jpToday);
-
 // The sheet font of the settings: name, size in points, style bits (1 bold, 2 italic, 4 underline,
 // 8 strike-out). The window font stands in for a missing name or size.
 QFont sheetFontOf(const ComRec& com, const QFont& windowFont);

@@ -133,7 +133,7 @@ void writeOptionForm(const OptionForm& form, ComRec& com, int currentYear) {
 QString eraYearFor(const QString& nengou, ComRec& com, int currentYear) {
     if (nengou == kHeisei)
         return QString::number(currentYear - kHeiseiBase);
-    com.jpSeireki = eraBaseOf(com.jpToday);
+    com.jpSeireki = newEraBase(com.jpToday);
     return QString::number(currentYear - com.jpSeireki);
 }
 
@@ -197,8 +197,7 @@ int snappedWidth(const QFont& font, int ppi, int width) {
 void ChengeFont(MainState& s) {
     if (s.instError)
         return;
-    const QFontMetrics fm(s.sheet.font());
-    s.sheet.setColWidth(Col::No, fm.horizontalAdvance(u'5' + QString::number(s.sheet.rowCount() - 1)));
+    setRowNumberWidth(s, s.sheet.rowCount() - 1);
     for (int c = Col::Ymd; c < Col::Count; ++c) {
         const int width = s.sheet.colWidth(c);
         if (width >= 0)
@@ -211,7 +210,7 @@ void ChengeFont(MainState& s) {
 
 void ApplyOptions(MainState& s, const ComRec& before, const QFont& beforeFont) {
     ComRec& com = s.com;
-    s.newEraBase = eraBaseOf(com.jpToday);
+    s.newEraBase = newEraBase(com.jpToday);
     QFont font = sheetFontOf(com, beforeFont);
     if (s.ScaleChenge)
         font.setPointSize(beforeFont.pointSize()); // sizes wait for a restart
@@ -238,8 +237,8 @@ void ApplyOptions(MainState& s, const ComRec& before, const QFont& beforeFont) {
     markOpeningRow(s);
     InitYearBox(s, converted);
 
-    s.sheet.setColWidth(Col::Code, com.optionIs(Opt::HideMark, u'1') ? -1 : com.markWd);
-    s.sheet.setColWidth(Col::No, QFontMetrics(font).horizontalAdvance(u'5' + QString::number(s.maxl - 1)));
+    s.sheet.setColWidth(Col::Code, shownColWidth(com, Col::Code));
+    setRowNumberWidth(s, s.maxl - 1);
     CopyWidthsToTotals(s);
     recentreTitles(s);
     s.Calymd.clear();

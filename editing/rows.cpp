@@ -5,8 +5,6 @@
 #include "core/rows.h"
 #include "core/sheetmodel.h"
 
-#include <QFontMetrics>
-
 namespace rows {
 
 void CopyLine(MainState& s, int target, int source) {
@@ -14,8 +12,7 @@ void CopyLine(MainState& s, int target, int source) {
 }
 
 void fitRowNumberColumn(MainState& s) {
-    const QFontMetrics metrics(s.sheet.font());
-    s.sheet.setColWidth(Col::No, metrics.horizontalAdvance(u'5' + QString::number(s.maxl - 1)));
+    setRowNumberWidth(s, s.maxl - 1);
 }
 
 bool AddLineClick(MainState& s) {

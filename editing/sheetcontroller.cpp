@@ -4,10 +4,12 @@
 #include "core/sheetmodel.h"
 #include "editing/blocks.h"
 #include "editing/sheetediting.h"
+#include "grid/keys.h"
 #include "grid/sheettablemodel.h"
 #include "grid/textgrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPalette>
@@ -17,14 +19,6 @@
 using namespace sheetedit;
 
 namespace {
-
-bool isEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-bool isNavigation(int key) {
-    return isEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-           key == Qt::Key_Down;
-}
 
 // Draws a cell's text again over a fill, the way the page marks and the totals are shown.
 void redrawText(QPainter* painter, const QRect& rect, const QColor& fill, const QString& text) {
@@ -81,7 +75,7 @@ SheetController::SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* to
 }
 
 SheetController::Before SheetController::before() const {
-    return {m_state.sheet.rowCount(), m_state.lno, m_state.kno, currentText()};
+    return {m_state.lno, m_state.kno, currentText()};
 }
 
 // The text of the state's current cell; empty while the cursor is outside the sheet.
@@ -92,18 +86,25 @@ QString SheetController::currentText() const {
 }
 
 void SheetController::refresh() {
-    Before b = before();
-    b.rows = m_grid->sheetModel() ? m_grid->sheetModel()->rowCount() + m_grid->FixedRows() : b.rows;
-    sync(b);
+    sync(before());
 }
 
 void SheetController::reload() {
-    if (SheetTableModel* model = m_grid->sheetModel()) {
-        m_suspended = true;
-        model->resetSheet();
-        m_suspended = false;
-    }
-    refresh();
+    rebuild();
+    sync(before());
+}
+
+// The rows the grid shows, the title row included; they lag behind the sheet until it is told.
+int SheetController::shownRows() const {
+    return m_grid->verticalHeader()->count() + m_grid->FixedRows();
+}
+
+// The grid shows the sheet anew, the same rows in view. Its own cursor moves meanwhile are not
+// the user's: they are ignored, and sync() puts the cursor back where the state has it.
+void SheetController::rebuild() {
+    m_suspended = true;
+    m_grid->reloadSheet();
+    m_suspended = false;
 }
 
 void SheetController::applyWidths() {
@@ -122,23 +123,21 @@ void SheetController::followWidths() {
             m_totals->setColWidths(c, m_state.totals.colWidth(c));
 }
 
-// The row commands grow the sheet in place; the model is told afterwards as if it had grown it.
-void SheetController::syncRowCount(int rowsBefore) {
+// Enter or Down on the last row added a row to the sheet: the grid grows by it in place, as if it
+// had added it itself, so the cursor and the editor go on undisturbed.
+void SheetController::growInPlace() {
     SheetTableModel* model = m_grid->sheetModel();
+    const int shown = shownRows();
     const int rowsNow = m_state.sheet.rowCount();
-    if (!model || rowsNow == rowsBefore)
+    if (!model || rowsNow <= shown)
         return;
-    if (rowsNow > rowsBefore) {
-        std::vector<Sheet::Row> added;
-        for (int r = rowsBefore; r < rowsNow; ++r)
-            added.push_back(m_state.sheet.row(r));
-        m_state.sheet.setRowCount(rowsBefore);
-        model->setSheetRowCount(rowsNow);
-        for (int r = rowsBefore; r < rowsNow; ++r)
-            m_state.sheet.row(r) = added[std::size_t(r - rowsBefore)];
-    } else {
-        model->resetSheet();
-    }
+    std::vector<Sheet::Row> added;
+    for (int r = shown; r < rowsNow; ++r)
+        added.push_back(m_state.sheet.row(r));
+    m_state.sheet.setRowCount(shown);
+    model->setSheetRowCount(rowsNow);
+    for (int r = shown; r < rowsNow; ++r)
+        m_state.sheet.row(r) = added[std::size_t(r - shown)];
 }
 
 // The user's selections only: the grid's own moves for the state's cursor are not.
@@ -167,12 +166,15 @@ void SheetController::moveGridCursor() {
     m_syncing = false;
 }
 
-// A rewrite of the cells re-enters the current cell in the grid's editor, so only the events
-// that can change cells (moves, commits, pickers, row commands) repaint them.
+// The one way the state reaches the sheet grid. Rows added or removed since the grid last showed
+// the sheet rebuild it. A rewrite of the cells re-enters the current cell in the grid's editor, so
+// only the events that can change cells (moves, commits, pickers, row commands) repaint them.
 void SheetController::sync(const Before& b, bool cellsTouched) {
     RepairFirstRow(m_state);
-    syncRowCount(b.rows);
-    if (SheetTableModel* model = m_grid->sheetModel(); model && cellsTouched)
+    SheetTableModel* model = m_grid->sheetModel();
+    if (model && shownRows() != m_state.sheet.rowCount())
+        rebuild();
+    else if (model && cellsTouched)
         model->cellsChanged(0, m_state.sheet.rowCount() - 1);
     moveGridCursor();
     syncSelection();
@@ -193,9 +195,11 @@ void SheetController::onKeyDown(GridKey* key) {
         enterCell(m_state, m_state.lno, Col::Ymd);
         key->handled = true;
     }
-    if (isEnter(key->key))
+    if (keys::isEnter(key->key))
         key->handled = true;
-    sync(b, isNavigation(key->key));
+    if (keys::isEnter(key->key) || key->key == Qt::Key_Down)
+        growInPlace();
+    sync(b, keys::isEntryStep(key->key));
 }
 
 void SheetController::onSelectCell(int row, int col) {

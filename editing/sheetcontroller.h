@@ -23,11 +23,11 @@ class SheetController : public QObject {
 public:
     SheetController(MainState& s, TExtGrid* sheetGrid, TExtGrid* totalsGrid, QObject* parent = nullptr);
 
-    // After a command changed the state outside the grid's events: rows, cells and the cursor.
+    // After a command changed the state outside the grid's events: cells, cursor and selection; a
+    // changed row count rebuilds the grid, the same rows in view.
     void refresh();
-    // After a command that may have replaced the sheet: the grid is rebuilt from it. The grid's own
-    // cursor moves meanwhile are not the user's: they are ignored, and refresh() puts the cursor
-    // back where the state has it.
+    // After a command that may have replaced the sheet: the grid is rebuilt from it, the same rows
+    // in view, the cursor and the selection where the state has them.
     void reload();
     // The sheet's column widths onto the sheet grid and the totals bar.
     void applyWidths();
@@ -38,15 +38,16 @@ signals:
 
 private:
     struct Before {
-        int rows = 0;
         int row = 0;
         int col = 0;
         QString text;
     };
     Before before() const;
     QString currentText() const;
+    int shownRows() const;
+    void rebuild();
+    void growInPlace();
     void sync(const Before& b, bool cellsTouched = true);
-    void syncRowCount(int rowsBefore);
     void followWidths();
     void moveGridCursor();
     void syncSelection();

@@ -9,6 +9,7 @@
 #include "core/wrapint.h"
 #include "editing/editmessages.h"
 #include "editing/rows.h"
+#include "grid/keys.h"
 
 #include <QFontMetrics>
 
@@ -21,13 +22,6 @@ namespace {
 constexpr int kLastCol = Col::Seireki;
 constexpr int kEnterKey = 13; // the key code the date completion expects for Enter
 
-bool isEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-bool isNavigation(int key) {
-    return isEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-           key == Qt::Key_Down;
-}
 bool isAmountCol(int col) {
     return col == Col::Inkin || col == Col::Outkin;
 }
@@ -110,11 +104,11 @@ bool navigationKey(MainState& s, int key, Qt::KeyboardModifiers modifiers) {
         s.kno = 0;
         return false;
     }
-    if (isEnter(key) && shift)
+    if (keys::isEnter(key) && shift)
         return false;
-    if ((isEnter(key) || key == Qt::Key_Tab) && isAmountCol(s.kno))
+    if ((keys::isEnter(key) || key == Qt::Key_Tab) && isAmountCol(s.kno))
         KeyOrMouse(s);
-    if (!isEnter(key))
+    if (!keys::isEnter(key))
         return true;
     if (s.kno == Col::Ymd) {
         if (s.sheet.at(s.lno, Col::Ymd).isEmpty()) {
@@ -207,7 +201,7 @@ void setInputMethod(MainState& s, int col) {
 
 // Shows or hides the code or era-sign column and stores the choice.
 void setColumnShown(MainState& s, int col, bool shown, int width) {
-    int& stored = col == Col::Code ? s.com.markWd : s.com.seirekiWd;
+    int& stored = storedColWidth(s.com, col);
     const int option = col == Col::Code ? 20 : 21;
     s.sheet.setColWidth(col, shown ? width : -1);
     stored = shown ? width : -1;
@@ -229,7 +223,7 @@ bool ExtGrid1KeyDown(MainState& s, int key, Qt::KeyboardModifiers modifiers, boo
     s.TimeOver = 0;
     if (key != Qt::Key_Control)
         s.SelectCellOk = false;
-    if (isNavigation(key) && !navigationKey(s, key, modifiers))
+    if (keys::isEntryStep(key) && !navigationKey(s, key, modifiers))
         return false;
     const bool shift = modifiers & Qt::ShiftModifier;
     if (key == Qt::Key_Down && s.lno == lastRow(s)) {
@@ -245,9 +239,9 @@ bool ExtGrid1KeyDown(MainState& s, int key, Qt::KeyboardModifiers modifiers, boo
 
 KeyOutcome sheetKeyPress(MainState& s, int key, Qt::KeyboardModifiers modifiers, bool insertMode) {
     ExtGrid1KeyDown(s, key, modifiers, insertMode);
-    if (isEnter(key))
+    if (keys::isEnter(key))
         return KeyOutcome::Handled;
-    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool arrow = keys::isArrow(key);
     if (arrow && (modifiers & Qt::ShiftModifier))
         return KeyOutcome::PassToGrid;
     if (arrow || key == Qt::Key_Tab) {
@@ -367,10 +361,8 @@ void ExtGrid1MouseUp(MainState& s, Qt::MouseButton button) {
 }
 
 int ColumWidthCheck(const MainState& s) {
-    const std::array<int, 8> stored{s.com.ymdWd,    s.com.kamokuWd, s.com.tekiyouWd, s.com.inkinWd,
-                                    s.com.outkinWd, s.com.zanWd,    s.com.markWd,    s.com.seirekiWd};
     for (int c = Col::Ymd; c <= kLastCol; ++c) {
-        if (s.sheet.colWidth(c) != stored[std::size_t(c - 1)])
+        if (s.sheet.colWidth(c) != storedColWidth(s.com, c))
             return c;
     }
     return 0;

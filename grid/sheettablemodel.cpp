@@ -74,21 +74,6 @@ void SheetTableModel::setCell(int row, int col, const QString& text) {
     }
 }
 
-void SheetTableModel::insertSheetRow(int row) {
-    row = std::clamp(row, m_fixedRows, m_sheet->rowCount());
-    beginInsertRows({}, row - m_fixedRows, row - m_fixedRows);
-    m_sheet->insertRow(row);
-    endInsertRows();
-}
-
-void SheetTableModel::removeSheetRow(int row) {
-    if (row < m_fixedRows || row >= m_sheet->rowCount())
-        return;
-    beginRemoveRows({}, row - m_fixedRows, row - m_fixedRows);
-    m_sheet->removeRow(row);
-    endRemoveRows();
-}
-
 void SheetTableModel::setSheetRowCount(int count) {
     count = std::max(count, m_fixedRows);
     const int now = m_sheet->rowCount();

@@ -36,9 +36,7 @@ public:
     int sheetRow(const QModelIndex& index) const { return index.row() + m_fixedRows; }
     int sheetCol(const QModelIndex& index) const { return index.column() + m_fixedCols; }
 
-    // Row changes go through these so the views follow.
-    void insertSheetRow(int row);
-    void removeSheetRow(int row);
+    // Grows or cuts the sheet at its end and tells the views.
     void setSheetRowCount(int count);
     // After cells were written to the sheet directly (row count unchanged): repaint them.
     void cellsChanged(int top, int bottom);

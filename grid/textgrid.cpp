@@ -2,6 +2,7 @@
 
 #include "core/amounttext.h"
 #include "core/platform.h"
+#include "grid/busyscope.h"
 #include "grid/sheettablemodel.h"
 
 #include <QAbstractButton>
@@ -11,91 +12,28 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include <cmath>
-
-namespace {
-
-const QColor FixedColor(0xE8, 0xEA, 0xED);
-const QColor FixedLineColor(0xA8, 0xAC, 0xB2);
-const QColor CurrentFrameColor(0x20, 0x4A, 0x87);
-
-EditKey editKeyOf(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-        return EditKey::Left;
-    case Qt::Key_Right:
-        return EditKey::Right;
-    case Qt::Key_Up:
-        return EditKey::Up;
-    case Qt::Key_Down:
-        return EditKey::Down;
-    case Qt::Key_Backspace:
-        return EditKey::Backspace;
-    case Qt::Key_Delete:
-        return EditKey::Delete;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return EditKey::Enter;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return EditKey::Tab;
-    case Qt::Key_PageUp:
-        return EditKey::PageUp;
-    case Qt::Key_PageDown:
-        return EditKey::PageDown;
-    case Qt::Key_Home:
-        return EditKey::Home;
-    case Qt::Key_End:
-        return EditKey::End;
-    case Qt::Key_Insert:
-        return EditKey::Insert;
-    default:
-        return EditKey::Other;
-    }
-}
-
-bool isNavigationKey(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Counts nested calls in which the editor itself writes cells.
-class BusyScope {
-public:
-    explicit BusyScope(int& counter) : m_counter(counter) { ++m_counter; }
-    ~BusyScope() { --m_counter; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    int& m_counter;
-};
-
-} // namespace
 
 // The fixed title row and first column: shaded sections drawn like the cells they stand for.
 class GridHeader : public QHeaderView {
 public:
     GridHeader(Qt::Orientation orientation, TExtGrid* grid) : QHeaderView(orientation, grid), m_grid(grid) {}
+
+    // The grid fixes the width of the first column and the height of the title row, and the view
+    // takes a fixed breadth whatever the hint says; measuring the sections' texts again after every
+    // edit of a long book cost more than the edit itself.
+    QSize sizeHint() const override {
+        const bool vertical = orientation() == Qt::Vertical;
+        if (vertical && minimumWidth() == maximumWidth())
+            return QSize(maximumWidth(), defaultSectionSize());
+        if (!vertical && minimumHeight() == maximumHeight())
+            return QSize(defaultSectionSize(), maximumHeight());
+        return QHeaderView::sizeHint();
+    }
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
@@ -378,6 +316,14 @@ void TExtGrid::setTopRow(int row) {
     verticalScrollBar()->setValue(row - FixedRows());
 }
 
+void TExtGrid::reloadSheet() {
+    if (!m_model)
+        return;
+    const int top = TopRow();
+    m_model->resetSheet();
+    setTopRow(top);
+}
+
 int TExtGrid::VisibleRowCount() const {
     return m_rowHeight > 0 ? viewport()->height() / m_rowHeight : 0;
 }
@@ -579,235 +525,6 @@ QString TExtGrid::mSetTitleWidht(int col, const QString& title) const {
     return ::mSetTitleWidht(ColWidths(col), title, font());
 }
 
-// ---- input method ----
-
-void TExtGrid::setImeMode(TImeMode mode) {
-    if (mode != TImeMode::imeKeep)
-        m_ime = mode;
-    setAttribute(Qt::WA_InputMethodEnabled, m_ime != TImeMode::imeClose);
-    if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
-}
-
-void TExtGrid::setColumnIme(int col, TImeMode mode) {
-    if (col < 0)
-        return;
-    while (m_columnIme.size() <= col)
-        m_columnIme.append(TImeMode::imeKeep);
-    m_columnIme[col] = mode;
-}
-
-// A composition still open when the cell changes goes into the cell being left; the input
-// method is reset and its late echo of the same text is dropped.
-void TExtGrid::commitComposition() {
-    if (m_preedit.isEmpty())
-        return;
-    const QString pending = m_preedit;
-    m_preedit.clear();
-    m_edit.setComposing(false);
-    {
-        BusyScope busy(m_busy);
-        for (const QChar c : pending)
-            m_edit.KeyPress(c);
-    }
-    m_dropEcho = pending;
-    QGuiApplication::inputMethod()->reset();
-}
-
-void TExtGrid::inputMethodEvent(QInputMethodEvent* event) {
-    if (!ownEditor() || !currentIndex().isValid()) {
-        QTableView::inputMethodEvent(event);
-        return;
-    }
-    QString commit = event->commitString();
-    if (!m_dropEcho.isEmpty() && commit == m_dropEcho)
-        commit.clear();
-    m_dropEcho.clear();
-    {
-        BusyScope busy(m_busy);
-        for (const QChar c : commit)
-            m_edit.KeyPress(c);
-    }
-    m_preedit = event->preeditString();
-    m_edit.setComposing(!m_preedit.isEmpty());
-    event->accept();
-    refreshCaret();
-}
-
-QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
-    if (!ownEditor())
-        return QTableView::inputMethodQuery(query);
-    switch (query) {
-    case Qt::ImEnabled:
-        return m_ime != TImeMode::imeClose;
-    case Qt::ImCursorRectangle: {
-        const QRect cellRect = currentCellViewportRect();
-        if (cellRect.isEmpty())
-            return QRect();
-        const QPoint caret = m_edit.CaretPoint(cellRect, cellRect.height(), composedWidth());
-        return QRect(caret + viewport()->pos(), QSize(1, m_edit.fontInfo().FFontHeight));
-    }
-    case Qt::ImFont:
-        return font();
-    case Qt::ImCursorPosition:
-    case Qt::ImAnchorPosition:
-        return m_edit.state().FLeftCount;
-    case Qt::ImSurroundingText:
-        return currentIndex().isValid() ? cell(Row(), Col()) : QString();
-    case Qt::ImHints:
-        if (m_edit.state().NumCellType)
-            return int(Qt::ImhPreferNumbers);
-        return int(m_ime == TImeMode::imeLatin ? Qt::ImhPreferLatin : Qt::ImhNone);
-    default:
-        return QTableView::inputMethodQuery(query);
-    }
-}
-
-// ---- keys ----
-
-// A key in Qt's standard editor: the owner sees it first (what the owner writes into the cell
-// reaches the open editor through the model). True when the owner handled the key: the editor
-// does not see it.
-bool TExtGrid::editorKeyDown(QKeyEvent* event) {
-    if (m_viewKey || !m_model || !currentIndex().isValid())
-        return false;
-    GridKey gridKey{event->key(), event->modifiers(), event->text(), false};
-    emit keyDown(&gridKey);
-    return gridKey.handled;
-}
-
-bool TExtGrid::standardEditorHasFocus() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return !ownEditor() && focus && focus != this && isAncestorOf(focus);
-}
-
-void TExtGrid::keyPressEvent(QKeyEvent* event) {
-    GridKey gridKey{event->key(), event->modifiers(), event->text(), false};
-    if (!ownEditor() || !m_model || !currentIndex().isValid()) {
-        // A key the standard editor passed on has been seen by the owner already.
-        if (!standardEditorHasFocus())
-            emit keyDown(&gridKey);
-        if (!gridKey.handled) {
-            // A typed key opening the editor is sent on to it: it is the same key.
-            m_viewKey = true;
-            QTableView::keyPressEvent(event);
-            m_viewKey = false;
-        }
-        return;
-    }
-    const EditKey key = editKeyOf(event->key());
-    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
-    const bool wasInsert = m_edit.insertMode();
-    {
-        BusyScope busy(m_busy);
-        m_edit.KeyDownBefore(key, shift);
-    }
-    if (wasInsert != m_edit.insertMode())
-        emit insertModeChanged(m_edit.insertMode());
-    const QPersistentModelIndex before = currentIndex();
-    emit keyDown(&gridKey);
-    if (!gridKey.handled && isNavigationKey(event->key()) && !m_edit.KeepsKey(key, shift) && !extendBlock(event))
-        QTableView::keyPressEvent(event);
-    const bool moved = QModelIndex(before) != currentIndex();
-    {
-        BusyScope busy(m_busy);
-        m_edit.KeyDownAfter(key, shift, moved);
-        const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (!command && currentIndex().isValid())
-            for (const QChar c : event->text())
-                m_edit.KeyPress(c);
-    }
-    // Keys the grid has no use for (Esc, function keys, Ctrl combinations) go on to the window,
-    // so a dialog still closes on Esc; Enter stays here.
-    const bool typed = !event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const bool used = typed || (key != EditKey::Other && key != EditKey::None) || isNavigationKey(event->key());
-    event->setAccepted(used && event->key() != Qt::Key_Escape);
-    refreshCaret();
-}
-
-bool TExtGrid::cursorActionOf(int key, CursorAction* action) {
-    switch (key) {
-    case Qt::Key_Left:
-        *action = MoveLeft;
-        return true;
-    case Qt::Key_Right:
-        *action = MoveRight;
-        return true;
-    case Qt::Key_Up:
-        *action = MoveUp;
-        return true;
-    case Qt::Key_Down:
-        *action = MoveDown;
-        return true;
-    case Qt::Key_PageUp:
-        *action = MovePageUp;
-        return true;
-    case Qt::Key_PageDown:
-        *action = MovePageDown;
-        return true;
-    case Qt::Key_Home:
-        *action = MoveHome;
-        return true;
-    case Qt::Key_End:
-        *action = MoveEnd;
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Shift with a movement key grows the block from the cell where it started, however that cell
-// became current.
-bool TExtGrid::extendBlock(QKeyEvent* event) {
-    CursorAction action{};
-    if (!event->modifiers().testFlag(Qt::ShiftModifier) || !cursorActionOf(event->key(), &action))
-        return false;
-    const QModelIndex current = currentIndex();
-    const QModelIndex next = moveCursor(action, event->modifiers());
-    if (!next.isValid() || next == current)
-        return true;
-    const QModelIndex anchor = m_rangeAnchor.isValid() ? QModelIndex(m_rangeAnchor) : current;
-    m_extending = true;
-    selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
-    m_extending = false;
-    const QModelIndex topLeft =
-        model()->index(std::min(anchor.row(), next.row()), std::min(anchor.column(), next.column()));
-    const QModelIndex bottomRight =
-        model()->index(std::max(anchor.row(), next.row()), std::max(anchor.column(), next.column()));
-    selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
-    scrollTo(next);
-    return true;
-}
-
-QModelIndex TExtGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    const QModelIndex next = QTableView::moveCursor(action, modifiers);
-    const QModelIndex current = currentIndex();
-    if (!next.isValid() || next == current || !m_model)
-        return next;
-    return allowedCell(sheetRowOf(next), sheetColOf(next)) ? next : current;
-}
-
-void TExtGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (ownEditor())
-        commitComposition();
-    QTableView::currentChanged(current, previous);
-    m_dragInCell = false;
-    if (!m_extending)
-        m_rangeAnchor = current;
-    if (!current.isValid() || !m_model)
-        return;
-    const int row = sheetRowOf(current);
-    const int col = sheetColOf(current);
-    if (ownEditor() && !m_edit.HoldsCell(row, col)) {
-        BusyScope busy(m_busy);
-        m_edit.EnterCell(row, col);
-    }
-    // The item view switches the attribute on its own; ours wins.
-    setImeMode(m_columnIme.value(col, TImeMode::imeKeep));
-    refreshCaret();
-    emit selectCell(row, col);
-}
-
 // ---- mouse ----
 
 void TExtGrid::mousePressEvent(QMouseEvent* event) {
@@ -989,138 +706,4 @@ void TExtGrid::refreshCaret() {
     viewport()->update();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImEnabled);
-}
-
-// ---- painting ----
-
-void TExtGrid::paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
-    const int row = sheetRowOf(index);
-    const int col = sheetColOf(index);
-    const QRect rect = option.rect;
-    const bool current = index == currentIndex();
-    painter->save();
-    painter->setClipRect(rect);
-    if (current && ownEditor() && hasFocus()) {
-        paintEditCell(painter, rect);
-    } else {
-        // In the own editor the current cell is never drawn as selected: it shows its edit text.
-        const bool selected = option.state.testFlag(QStyle::State_Selected) && !(current && ownEditor());
-        painter->fillRect(rect, selected ? selectionBrush(rect) : palette().base());
-        painter->setPen(selected ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
-        const QString text = cell(row, col);
-        if (m_edit.rules().isNumeric(col))
-            painter->drawText(rect.adjusted(0, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, text);
-        else
-            painter->drawText(rect.adjusted(EditModel::TextLeftMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                              text);
-    }
-    // A disabled grid only shows figures (the totals bar): no cell is marked as current there.
-    if (current && isEnabled()) {
-        painter->setPen(QPen(CurrentFrameColor, 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(rect.adjusted(1, 1, -1, -1));
-    }
-    painter->restore();
-    emit drawCell(painter, row, col, rect);
-}
-
-void TExtGrid::paintEditCell(QPainter* painter, const QRect& rect) {
-    {
-        BusyScope busy(m_busy);
-        m_edit.SyncWithCell();
-    }
-    painter->fillRect(rect, palette().base());
-    const EditState& st = m_edit.state();
-    const QRect textRect = m_edit.EditTextRect(rect, rect.height());
-    // A composition is shown at the caret, underlined; in a text what follows the caret moves right.
-    const int composed = composedWidth();
-    const int shift = m_edit.TextShift(rect, composed);
-    const QPoint caret = m_edit.CaretPoint(rect, rect.height(), composed);
-    const bool split = composed > 0 && !st.NumCellType;
-    const QString text = split ? st.FCellText : m_edit.DrawnText();
-    const QRect drawRect(textRect.left() + shift, rect.top(),
-                         std::max(textRect.width(), rect.right() - textRect.left()) + 4 - shift, rect.height());
-    painter->setPen(palette().color(QPalette::Text));
-    painter->drawText(drawRect, Qt::AlignLeft | Qt::AlignVCenter, text);
-    const QRect selection = m_edit.SelectionRect(rect, rect.height(), composed);
-    if (!selection.isEmpty()) {
-        const QRect band(selection.left(), rect.top() + 2, selection.width(), rect.height() - 4);
-        painter->fillRect(band, palette().highlight());
-        painter->save();
-        painter->setClipRect(band);
-        painter->setPen(palette().color(QPalette::HighlightedText));
-        painter->drawText(drawRect, Qt::AlignLeft | Qt::AlignVCenter, text);
-        painter->restore();
-    }
-    if (composed > 0) {
-        const QRect pre(caret.x() + 1, rect.top() + 1, composed, rect.height() - 2);
-        painter->setPen(palette().color(QPalette::Text));
-        painter->drawText(pre, Qt::AlignLeft | Qt::AlignVCenter, m_preedit);
-        const int underline = textRect.top() + fontMetrics().ascent() + 2;
-        painter->drawLine(pre.left(), underline, pre.left() + composed - 2, underline);
-        if (split)
-            painter->drawText(drawRect.adjusted(pre.right() + 1 - drawRect.left(), 0, 0, 0),
-                              Qt::AlignLeft | Qt::AlignVCenter, st.RightStr);
-    } else if (m_caretOn && !st.jpInp && !st.HideCell) {
-        painter->fillRect(QRect(caret.x(), caret.y(), 1, m_edit.fontInfo().FFontHeight),
-                          palette().color(QPalette::Text));
-    }
-}
-
-QBrush TExtGrid::selectionBrush(const QRect& rect) const {
-    const QColor highlight = palette().color(QPalette::Highlight);
-    if (m_style != TGridStyle::gdsGradient)
-        return highlight;
-    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-    gradient.setColorAt(0, highlight.lighter(140));
-    gradient.setColorAt(1, highlight);
-    return gradient;
-}
-
-void TExtGrid::paintFixedBackground(QPainter* painter, const QRect& rect, bool titleRow) {
-    switch (m_style) {
-    case TGridStyle::gdsThemed: {
-        QStyleOptionHeader option;
-        option.initFrom(this);
-        option.state = QStyle::State_Enabled | QStyle::State_Raised;
-        option.rect = rect;
-        option.orientation = titleRow ? Qt::Horizontal : Qt::Vertical;
-        option.position = QStyleOptionHeader::Middle;
-        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
-        return;
-    }
-    case TGridStyle::gdsGradient: {
-        QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-        gradient.setColorAt(0, palette().color(QPalette::Base));
-        gradient.setColorAt(1, FixedColor.darker(108));
-        painter->fillRect(rect, gradient);
-        break;
-    }
-    case TGridStyle::gdsClassic:
-        painter->fillRect(rect, FixedColor);
-        // A raised edge: light along the top and the left.
-        painter->setPen(palette().color(QPalette::Base));
-        painter->drawLine(rect.topLeft(), rect.topRight());
-        painter->drawLine(rect.topLeft(), rect.bottomLeft());
-        break;
-    }
-    painter->setPen(FixedLineColor);
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-}
-
-void TExtGrid::paintFixedCell(QPainter* painter, const QRect& rect, int row, int col) {
-    paintFixedBackground(painter, rect, row == 0);
-    // Titles stay as dark as the cells when the grid is disabled: the greyed text was too faint on
-    // the shading.
-    painter->setPen(palette().color(QPalette::Active, QPalette::WindowText));
-    const QString text = cell(row, col);
-    const QString title = text.trimmed();
-    painter->setClipRect(rect);
-    if (row == 0 && fontMetrics().horizontalAdvance(title) + 4 <= rect.width())
-        painter->drawText(rect, Qt::AlignCenter, title);
-    else
-        painter->drawText(rect.adjusted(EditModel::TextLeftMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-    painter->setClipping(false);
-    emit drawCell(painter, row, col, rect);
 }

@@ -108,6 +108,9 @@ public:
     void setCurrentCell(int row, int col);
     int TopRow() const;
     void setTopRow(int row);
+    // After the sheet changed outside the grid (rows added or removed, the sheet replaced): the grid
+    // shows it anew, the same rows in view.
+    void reloadSheet();
     int VisibleRowCount() const;
     // The selected block: left/right are columns, top/bottom rows.
     QRect Selection() const;

@@ -261,9 +261,7 @@ void TListEditForm::pull() {
 // The window after a command: rows, cursor, block, caption and the command states.
 void TListEditForm::push() {
     m_syncing = true;
-    const int top = ExtGrid1->TopRow();
-    m_model->resetSheet();
-    ExtGrid1->setTopRow(std::max(1, top));
+    ExtGrid1->reloadSheet();
     ExtGrid1->setCurrentCell(m_editor.row, m_editor.col);
     if (m_editor.selection.width() > 1 || m_editor.selection.height() > 1)
         ExtGrid1->setSelection(m_editor.selection);

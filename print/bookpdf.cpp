@@ -1,30 +1,36 @@
 #include "print/bookpdf.h"
 
+#include "core/codec.h"
 #include "core/mainstate.h"
 #include "core/prompter.h"
 #include "print/pagelayout.h"
 #include "report/reportprinter.h"
 #include "report/wqbase.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <memory>
 
 namespace {
 
-// A printer whose sheets are the pages of a PDF file. The file takes the place of the old one only
-// when every page was written.
+// A printer whose sheets are the pages of a PDF file. The pages are made in memory; the file takes
+// the place of the old one only when every page was written, the way every file is saved.
 class PdfReportPrinter : public ReportPrinter {
 public:
-    explicit PdfReportPrinter(const QString& path) : m_file(path) {}
+    explicit PdfReportPrinter(const QString& path) : m_path(path) {}
 
     void setPageSize(const QPageSize& size) { m_pageSize = size; }
-    bool commit() { return m_file.commit(); }
+    bool commit() {
+        if (!m_pdf.isOpen())
+            return false;
+        m_pdf.close();
+        return codec::writeBytes(m_path, m_pdf.data()).ok();
+    }
 
     QString printerName() const override { return QStringLiteral("PDF"); }
     bool setupPaper(int paperCode, int orientation) override {
@@ -38,9 +44,9 @@ public:
     QPainter* beginDoc() override {
         if (m_painter.isActive())
             return &m_painter;
-        if (!m_file.open(QIODevice::WriteOnly))
+        if (!m_pdf.open(QIODevice::WriteOnly))
             return nullptr;
-        m_writer = std::make_unique<QPdfWriter>(&m_file);
+        m_writer = std::make_unique<QPdfWriter>(&m_pdf);
         m_writer->setResolution(kResolution);
         m_writer->setTitle(m_title);
         m_writer->setCreator(QStringLiteral("cashbook"));
@@ -60,7 +66,8 @@ public:
 
 private:
     static constexpr int kResolution = 1200;
-    QSaveFile m_file;
+    QString m_path;
+    QBuffer m_pdf;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     QPageSize m_pageSize{QPageSize::A4};

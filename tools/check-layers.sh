@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 layers=(core grid editing lists dialogs report print app)
 # Logic files outside core; a new pure file of a layer is added here.
 pure_patterns=(
-    'grid/editmodel.*' 'grid/numtext.*' 'grid/columnrules.*'
+    'grid/editmodel.*' 'grid/numtext.*' 'grid/columnrules.*' 'grid/keys.h'
     'editing/sheetediting.*' 'editing/rows.*' 'editing/*messages.h'
     'lists/listfiles.*' 'lists/pickerload.*' 'lists/*messages.h'
     'dialogs/breaklines.*' 'dialogs/calenderrules.*' 'dialogs/helptopics.*' 'dialogs/gide.*'

@@ -239,7 +239,7 @@ private slots:
         Fixture f;
         UpdateCommandState(f.s);
         QVERIFY(!f.s.commands.cut && !f.s.commands.copy);
-        f.s.cellSelected = true;
+        f.s.SelectCellOk = true;
         UpdateCommandState(f.s);
         QVERIFY(f.s.commands.cut && f.s.commands.copy);
     }

@@ -1,4 +1,5 @@
 #include "core/closing.h"
+#include "core/dates.h"
 #include "core/settingsfile.h"
 #include "core/startup.h"
 #include "tests/core/startfixture.h"
@@ -42,7 +43,7 @@ private slots:
     void eraBase() {
         QFETCH(int, jpToday);
         QFETCH(int, base);
-        QCOMPARE(eraBaseOf(jpToday), base);
+        QCOMPARE(newEraBase(jpToday), base);
     }
 
     void programFolder_data() {

@@ -1,5 +1,6 @@
 #include "core/mainstate.h"
 #include "core/sheetmodel.h"
+#include "editing/rowcommands.h"
 #include "editing/sheetcontroller.h"
 #include "editing/sheetediting.h"
 #include "grid/sheettablemodel.h"
@@ -157,6 +158,22 @@ private slots:
         QVERIFY(f.focused() != f.grid.get());
         f.key(Qt::Key_Escape);
         QVERIFY(!f.s.colCopyOn);
+    }
+
+    // A row command changes the rows outside the grid's events: the grid shows the longer book at
+    // once, the same rows in view and the cursor where the state has it.
+    void rowCommandKeepsTheRowsInView() {
+        SheetFixture f(70); // rows 0 to 71
+        f.grid->setTopRow(20);
+        f.at(25, Col::Kamoku);
+        QVERIFY(rows::InsertLineClick(f.s, Sender::InsertLine));
+        f.view.controller->refresh();
+        QCOMPARE(f.grid->verticalHeader()->count(), 72); // rows 1 to 72
+        QCOMPARE(f.grid->TopRow(), 20);
+        QCOMPARE(f.cursor(), QPoint(Col::Kamoku, 25));
+        f.view.controller->reload();
+        QCOMPARE(f.grid->TopRow(), 20);
+        QCOMPARE(f.cursor(), QPoint(Col::Kamoku, 25));
     }
 
     void pageMarks() {

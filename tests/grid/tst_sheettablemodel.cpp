@@ -55,13 +55,6 @@ private slots:
         Sheet sheet = smallSheet();
         SheetTableModel model(&sheet);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.insertSheetRow(2);
-        QCOMPARE(sheet.rowCount(), 5);
-        QCOMPARE(sheet.at(3, Col::Inkin), QStringLiteral("10,000"));
-        model.removeSheetRow(1);
-        QCOMPARE(sheet.at(1, Col::Tekiyou), QString());
-        model.removeSheetRow(0); // the title row is not a data row
-        QCOMPARE(sheet.rowCount(), 4);
         model.setSheetRowCount(10);
         QCOMPARE(model.rowCount(), 9);
         model.setSheetRowCount(2);
