@@ -148,14 +148,20 @@ QIcon toolIcon(const QString& itemName) {
     const auto it = iconNames().find(itemName);
     if (it == iconNames().end())
         return {};
-    // The menus and the tool bar share most pictures: each is looked up once, and let go with the
-    // application, whose pixmaps the pictures may hold.
+    // The menus and the tool bar share most pictures: each is looked up once for the theme in use,
+    // and let go with the application, whose pixmaps the pictures may hold.
     static std::map<QLatin1StringView, QIcon> found;
+    static QString foundInTheme;
     static const bool clearedAtExit = [] {
         qAddPostRoutine([] { found.clear(); });
         return true;
     }();
     Q_UNUSED(clearedAtExit);
+    const QString theme = QIcon::themeName() + u'\n' + QIcon::themeSearchPaths().join(u'\n');
+    if (theme != foundInTheme) {
+        found.clear();
+        foundInTheme = theme;
+    }
     const auto [known, added] = found.try_emplace(it->second);
     if (added)
         known->second = iconNamed(it->second);
