@@ -324,10 +324,6 @@ void TExtGrid::reloadSheet() {
     setTopRow(top);
 }
 
-int TExtGrid::VisibleRowCount() const {
-    return m_rowHeight > 0 ? viewport()->height() / m_rowHeight : 0;
-}
-
 QRect TExtGrid::Selection() const {
     if (!m_model || !selectionModel())
         return {};

@@ -90,7 +90,6 @@ public:
     const EditState& editState() const { return m_edit.state(); }
     bool gStartShow() const { return m_edit.state().gStartShow; }
     void setStartShow(bool on) { m_edit.setStartShow(on); }
-    const EditModel& editModel() const { return m_edit; }
     double mFontWidth() const { return m_edit.fontInfo().mFontWidth; }
     int mPerInch() const { return m_perInch; }
     void setPerInch(int ppi);
@@ -111,7 +110,6 @@ public:
     // After the sheet changed outside the grid (rows added or removed, the sheet replaced): the grid
     // shows it anew, the same rows in view.
     void reloadSheet();
-    int VisibleRowCount() const;
     // The selected block: left/right are columns, top/bottom rows.
     QRect Selection() const;
     void setSelection(const QRect& cells);
