@@ -538,35 +538,26 @@ bool FileNew1Execute(MainState& s) {
 
 namespace {
 
-// Everything a load changes; a load that fails puts it all back.
-// clang-format off
-#define CASHBOOK_BOOK_FIELDS(X)                                                                   \
-    X(sheet) X(totals) X(maxl) X(lno) X(kno) X(topRow) X(Sinki) X(useGoukei) X(sortData)         \
-    X(sheetModified) X(sortView) X(aggregateView) X(com) X(noteIndex) X(SaveName) X(tempPathName) \
-    X(tempDir) X(oldVersion) X(pxpInch) X(fileTitles)                                           \
-    X(UndoListStart) X(caption) X(statusMax) X(insertModeText) X(secondToolBarVisible)           \
-    X(historyCaptions) X(historyVisible) X(showMarkChecked) X(showSeirekiChecked) X(gengouBox)   \
-    X(yearBox)
+// The cells of every line of a file, split before the open book is touched: a file that is
+// refused leaves the open book as it was.
+using FileRows = std::vector<Sheet::Row>;
 
-struct BookSnapshot {
-#define CASHBOOK_DECLARE(field) decltype(MainState::field) field;
-#define CASHBOOK_TAKE(field) field = s.field;
-#define CASHBOOK_RESTORE(field) s.field = field;
-    CASHBOOK_BOOK_FIELDS(CASHBOOK_DECLARE)
-    void take(const MainState& s) { CASHBOOK_BOOK_FIELDS(CASHBOOK_TAKE) }
-    void restore(MainState& s) const { CASHBOOK_BOOK_FIELDS(CASHBOOK_RESTORE) }
-#undef CASHBOOK_DECLARE
-#undef CASHBOOK_TAKE
-#undef CASHBOOK_RESTORE
-};
-#undef CASHBOOK_BOOK_FIELDS
-// clang-format on
-
-// What reading the lines found.
-struct LineScan {
-    bool sibling = false; // a line of more than 9 fields: a book of the sibling program
-    int rows = 0;         // lines read
-};
+// Splits the lines into rows of cells; false when a line has more than 9 fields, which is a book
+// of the sibling program.
+bool splitRows(const QStringList& lines, FileRows& rows) {
+    rows.resize(std::size_t(lines.size()));
+    QStringList fields;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        fields.clear();
+        SplitCsvLine(lines.at(i), fields);
+        if (fields.size() > Col::Count)
+            return false;
+        Sheet::Row& row = rows[std::size_t(i)];
+        for (qsizetype c = 0; c < fields.size(); ++c)
+            row[std::size_t(c)] = fields.at(c);
+    }
+    return true;
+}
 
 bool hasBookExtension(const QString& path) {
     const QString name = QFileInfo(path).fileName().toLower();
@@ -618,26 +609,16 @@ void takeRow(MainState& s, int i, bool convertSample) {
         s.useGoukei = true;
 }
 
-LineScan readRows(MainState& s, const QStringList& lines, bool convertSample) {
-    LineScan scan;
+// Puts the rows into the sheet and applies the per-row rules of loading.
+void putRows(MainState& s, FileRows rows, bool convertSample) {
     Sheet& sh = s.sheet;
     sh.setRowCount(0);
-    sh.setRowCount(int(lines.size()));
-    QStringList fields;
-    for (int i = 0; i < lines.size(); ++i) {
-        fields.clear();
-        SplitCsvLine(lines.at(i), fields);
-        if (fields.size() > Col::Count) {
-            scan.sibling = true;
-            return scan;
-        }
-        for (int c = 0; c < fields.size(); ++c)
-            sh.set(i, c, fields.at(c));
-        scan.rows = i + 1;
+    sh.setRowCount(int(rows.size()));
+    for (int i = 0; i < sh.rowCount(); ++i) {
+        sh.row(i) = std::move(rows[std::size_t(i)]);
         if (i > 0)
             takeRow(s, i, convertSample);
     }
-    return scan;
 }
 
 // A line added below the grand total line in a spreadsheet, or a second total line, would stop
@@ -777,8 +758,9 @@ void resetForLoad(MainState& s) {
     s.com.setOption(Opt::Closing, u'0');
 }
 
-// Reads the file at tempPathName into the sheet. On any failure the message is shown, the
-// previous book is put back and false returned; clean tells whether every value could be read.
+// Reads the file at tempPathName into the sheet. Every check that can refuse the file runs before
+// the open book is touched; on a refusal the message is shown, the open book stays and false is
+// returned; clean tells whether every value could be read.
 bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
     codec::ReadResult read = codec::readLines(s.tempPathName);
     // A text editor may leave blank lines after the total line; they are no rows of the book.
@@ -797,15 +779,13 @@ bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
         inform(s, msg::brokenFile(s.SaveName));
         return false;
     }
-    BookSnapshot before;
-    before.take(s);
-    resetForLoad(s);
-    const LineScan scan = readRows(s, read.lines, convertSample);
-    if (scan.sibling) {
-        before.restore(s);
+    FileRows rows;
+    if (!splitRows(read.lines, rows)) {
         inform(s, msg::kSiblingFile);
         return false;
     }
+    resetForLoad(s);
+    putRows(s, std::move(rows), convertSample);
     *clean = finishLoad(s, sender);
     return true;
 }
