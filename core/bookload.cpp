@@ -1,0 +1,378 @@
+#include "core/bookfile.h"
+
+#include "core/amounttext.h"
+#include "core/bookparts.h"
+#include "core/codec.h"
+#include "core/csvline.h"
+#include "core/dates.h"
+#include "core/filemessages.h"
+#include "core/platform.h"
+#include "core/prompter.h"
+#include "core/recalc.h"
+#include "core/rowsnapshot.h"
+#include "core/sheetmodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+// Loading a book: start-up, the open dialog and the file history.
+
+using namespace bookparts;
+
+namespace {
+
+// The cells of every line of a file, split before the open book is touched: a file that is
+// refused leaves the open book as it was.
+using FileRows = std::vector<Sheet::Row>;
+
+// Splits the lines into rows of cells; false when a line has more than 9 fields, which is a book
+// of the sibling program.
+bool splitRows(const QStringList& lines, FileRows& rows) {
+    rows.resize(std::size_t(lines.size()));
+    QStringList fields;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        fields.clear();
+        SplitCsvLine(lines.at(i), fields);
+        if (fields.size() > Col::Count)
+            return false;
+        Sheet::Row& row = rows[std::size_t(i)];
+        for (qsizetype c = 0; c < fields.size(); ++c)
+            row[std::size_t(c)] = fields.at(c);
+    }
+    return true;
+}
+
+bool hasBookExtension(const QString& path) {
+    const QString name = QFileInfo(path).fileName().toLower();
+    return name.contains(QLatin1String(".csv")) || name.contains(QLatin1String(".cs~")) ||
+           name.contains(QLatin1String(".old"));
+}
+
+// The trailer's version below 2.05 (or none) means a book written before rows carried codes.
+bool versionBeforeCodes(const QString& version) {
+    bool ok = false;
+    const double value = version.trimmed().toDouble(&ok);
+    return std::lround((ok ? value : 0.0) * 10000) < 20500;
+}
+
+// A sample book dated in the era, shown in Western dates: "06.04.01" becomes "2024.04.01".
+void convertSampleDate(MainState& s, int row) {
+    const QString ymd = s.sheet.at(row, Col::Ymd);
+    bool ok = false;
+    const int year = ymd.left(2).toInt(&ok);
+    if (!ok || year <= 0)
+        return;
+    s.sheet.set(row, Col::Ymd, QString::number(year + s.com.jpSeireki) + u'.' + ymd.mid(3, 5));
+    s.com.setOption(Opt::Seireki, u'0');
+}
+
+// The per-row rules of loading for row i (not the title row).
+void takeRow(MainState& s, int i, bool convertSample) {
+    Sheet& sh = s.sheet;
+    if (convertSample)
+        convertSampleDate(s, i);
+    if (sh.at(i, Col::Ymd).size() == 10)
+        s.com.setOption(Opt::Seireki, u'0'); // "yyyy.mm.dd": the book is kept in Western dates
+    if (i == 1) {
+        if (sh.at(i, Col::Code).startsWith(RowCode::TKR))
+            s.com.setOption(Opt::Closing, u'1');
+        if (sh.at(i, Col::Code).endsWith(u'X'))
+            s.sortData = true;
+    }
+    if (sh.at(i, Col::Ymd).size() > 3 && sh.at(i, Col::Seireki).isEmpty()) {
+        // A book from before the era-sign column: the era of its two-digit years must be asked once.
+        if (i == 1 && s.com.optionIs(Opt::Seireki, u'1') && s.gengouBox == EraBox::None &&
+            s.prompter.ShowMsgDlg(filemsg::heiseiQuestion(s.SaveName), MsgType::Information, MsgButton::YesNo,
+                                  MsgDefault::Yes) == ModalResult::mrYes)
+            s.gengouBox = EraBox::Heisei;
+        SetEraSign(s, i);
+        s.sheetModified = true;
+    }
+    if (sh.at(i, Col::Code) == RowCode::TGK)
+        s.useGoukei = true;
+}
+
+// Puts the rows into the sheet and applies the per-row rules of loading.
+void putRows(MainState& s, FileRows rows, bool convertSample) {
+    Sheet& sh = s.sheet;
+    sh.setRowCount(0);
+    sh.setRowCount(int(rows.size()));
+    for (int i = 0; i < sh.rowCount(); ++i) {
+        sh.row(i) = std::move(rows[std::size_t(i)]);
+        if (i > 0)
+            takeRow(s, i, convertSample);
+    }
+}
+
+// A line added below the grand total line in a spreadsheet, or a second total line, would stop
+// the totals early and have its own amounts overwritten by them. The grand total is a figure of
+// the whole book: one total row stays, at the end (the last one, which carries the trailer the
+// program writes), and every entry keeps its amounts. The figures of the total are recomputed.
+void moveGrandTotalToEnd(MainState& s) {
+    Sheet& sh = s.sheet;
+    int total = -1;
+    bool moved = false;
+    for (int r = sh.rowCount() - 1; r >= 1; --r) {
+        if (!isGrandTotalCode(sh.at(r, Col::Code)))
+            continue;
+        if (total >= 0) {
+            sh.removeRow(r);
+            --total;
+            moved = true;
+        } else {
+            total = r;
+        }
+    }
+    if (total >= 1 && total < sh.rowCount() - 1) {
+        const Sheet::Row row = sh.row(total);
+        sh.removeRow(total);
+        sh.insertRow(sh.rowCount());
+        sh.row(sh.rowCount() - 1) = row;
+        moved = true;
+    }
+    if (!moved)
+        return;
+    s.maxl = sh.rowCount() - 1;
+    s.sheetModified = true; // the book on disk still has its lines in the old order
+}
+
+// The last line is the trailer when it is the grand total row. A book without codes (written
+// before they existed) gets them derived first; its total line then becomes the trailer.
+void takeTrailer(MainState& s) {
+    Sheet& sh = s.sheet;
+    bool anyCode = false;
+    for (int r = 1; r <= s.maxl && !anyCode; ++r)
+        anyCode = !isOrdinaryCode(sh.at(r, Col::Code));
+    bool derived = false;
+    if (!isGrandTotalCode(sh.at(s.maxl, Col::Code)) && !anyCode) {
+        setKurikosiCode(s);
+        derived = true;
+    }
+    moveGrandTotalToEnd(s);
+    const int last = s.maxl;
+    const bool trailer = isGrandTotalCode(sh.at(last, Col::Code));
+    s.oldVersion = trailer ? sh.at(last, Col::No) : QString();
+    if (trailer && !derived && versionBeforeCodes(s.oldVersion)) {
+        setKurikosiCode(s);
+        moveGrandTotalToEnd(s);
+    }
+    GetNoteIndex(s);
+    bool ok = false;
+    const int ppi = trailer ? sh.at(last, Col::Ymd).trimmed().toInt(&ok) : 0;
+    s.pxpInch = ok ? ppi : 96;
+    if (trailer) {
+        for (int c = Col::No; c <= Col::Kamoku; ++c)
+            sh.set(last, c, QString());
+    }
+}
+
+// Reads the dates and amounts of every row once the rows stand where they stay (the trailer's
+// cells emptied). An amount is read exactly or not at all, and a value that cannot be read keeps
+// the file's text: nothing is guessed. Returns those cells, named for the message.
+QStringList readValues(MainState& s) {
+    Sheet& sh = s.sheet;
+    QStringList unreadable;
+    for (int r = 1; r < sh.rowCount(); ++r) {
+        if (const int col = unreadableDateColumn(s, r))
+            unreadable << cellName(r, col, sh.at(r, col));
+        for (int c = Col::Inkin; c <= Col::Zan; ++c) {
+            if (const auto value = readAmount(sh.at(r, c)))
+                sh.set(r, c, amountText(*value));
+            else
+                unreadable << cellName(r, c, sh.at(r, c));
+        }
+    }
+    return unreadable;
+}
+
+// The last row with a full date that can be read, 0 when none has one.
+int lastDatedRow(const MainState& s) {
+    for (int r = s.sheet.rowCount() - 1; r >= 1; --r) {
+        if (s.sheet.at(r, Col::Ymd).size() > 7 && unreadableDateColumn(s, r) == 0)
+            return r;
+    }
+    return 0;
+}
+
+// Steps after the rows are in: trailer, values, recalculation, titles, the start snapshot, dates.
+// Returns true when every value could be read.
+bool finishLoad(MainState& s, Sender sender) {
+    Sheet& sh = s.sheet;
+    setOldName(s, sender, s.tempPathName);
+    s.maxl = sh.rowCount() - 1;
+    takeTrailer(s);
+    const QStringList unreadable = readValues(s);
+    if (!unreadable.isEmpty())
+        inform(s, filemsg::unreadableCells(unreadable));
+    RecalcLoadedBook(s);
+    GetCellToTitle(s);
+    MakeColum(s);
+    DrawTitle(s, false);
+
+    for (int r = 1; r <= s.maxl; ++r)
+        sh.set(r, Col::No, QString::number(r));
+    // The book as loaded, for 初期画面に戻る; the undo step of the previous book goes with it.
+    s.UndoListStart = takeRows(sh, 1, s.maxl);
+    s.UndoListOld.clear();
+    s.statusMax = QLatin1Char(' ') + StatusText::maxText(s.maxl); // the status field's leading blank
+
+    if (const int lastDated = lastDatedRow(s))
+        FinishDateCell(s, 1, lastDated);
+    InitYearBox(s, false);
+    s.insertModeText = s.insertMode ? StatusText::InsertOn : StatusText::InsertOff;
+    s.showMarkChecked = s.com.optionIs(Opt::HideMark, u'0');
+    s.showSeirekiChecked = s.com.optionIs(Opt::HideSeireki, u'0');
+    if (sh.rowCount() > 1 && sh.at(1, Col::Ymd).isEmpty())
+        inform(s, filemsg::kRowOneDateEmpty);
+    return unreadable.isEmpty();
+}
+
+// The state every load starts from.
+void resetForLoad(MainState& s) {
+    s.gengouBox = EraBox::None;
+    s.useGoukei = false;
+    s.Sinki = false;
+    s.sheetModified = false;
+    s.sortView = SortView::Undo3;
+    s.aggregateView = AggregateView::Undo4;
+    s.secondToolBarVisible = false;
+    // The file confirms these as it is read.
+    s.com.setOption(Opt::Seireki, u'1');
+    s.com.setOption(Opt::Closing, u'0');
+}
+
+// Reads the file at tempPathName into the sheet. Every check that can refuse the file runs before
+// the open book is touched; on a refusal the message is shown, the open book stays and false is
+// returned; clean tells whether every value could be read.
+bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
+    codec::ReadResult read = codec::readLines(s.tempPathName);
+    // A text editor may leave blank lines after the total line; they are no rows of the book.
+    while (!read.lines.isEmpty() && read.lines.constLast().isEmpty())
+        read.lines.removeLast();
+    if (read.status == codec::Status::Missing) {
+        inform(s, filemsg::fileMissing(s.SaveName));
+        return false;
+    }
+    if (read.status == codec::Status::ReadFailed) {
+        inform(s, filemsg::unreadable(s.SaveName, read.errorString));
+        return false;
+    }
+    // Bytes that are not code page 932, or not even a title line and one row: not a book.
+    if (read.status != codec::Status::Ok || read.lines.size() < 2) {
+        inform(s, filemsg::brokenFile(s.SaveName));
+        return false;
+    }
+    FileRows rows;
+    if (!splitRows(read.lines, rows)) {
+        inform(s, filemsg::kSiblingFile);
+        return false;
+    }
+    resetForLoad(s);
+    putRows(s, std::move(rows), convertSample);
+    *clean = finishLoad(s, sender);
+    return true;
+}
+
+// A new sheet in place of a book that cannot be found.
+bool newSheetInstead(MainState& s) {
+    if (!FileNew1Execute(s))
+        return false;
+    s.useGoukei = false;
+    s.sortView = SortView::Undo3;
+    s.aggregateView = AggregateView::Undo4;
+    s.secondToolBarVisible = false;
+    DrawTitle(s, true);
+    return true;
+}
+
+// The open dialog and what follows it; returns the chosen path or an empty text to stop.
+QString chooseBook(MainState& s, Sender sender, bool hadChanges, const QString& folder) {
+    FileDialogRequest request;
+    request.initialDir = folder;
+    request.defaultExt = QStringLiteral("csv");
+    const QString title = currentNote(s).TitleName;
+    request.filter = sender == Sender::BackupOpen ? title + QStringLiteral("(*.cs~;*.old)|*.cs~;*.old")
+                                                  : title + QStringLiteral("(*.csv)|*.csv");
+    request.mustExist = true;
+    const QString path = s.prompter.openFileDialog(request);
+    if (path.isEmpty())
+        return {};
+    if (hadChanges && SaveMessage(s))
+        return {};
+    if (!hasBookExtension(path)) {
+        inform(s, filemsg::notABook(title));
+        return {};
+    }
+    return path;
+}
+
+} // namespace
+
+bool FileOpen1Execute(MainState& s, Sender sender) {
+    if (sender == Sender::OpenBtn)
+        sender = Sender::FileOpen1;
+    const bool hadChanges = s.sheetModified;
+    if (!isFolder(s.com.DataDir))
+        s.com.DataDir = cashBoxDir(s);
+    const QString folder = s.tempDir.isEmpty() ? s.com.DataDir : s.tempDir;
+    if (!isFolder(folder)) {
+        if (s.start)
+            inform(s, filemsg::folderMissing(native(folder)));
+        return newSheetInstead(s);
+    }
+
+    const QString previousPath = s.tempPathName;
+    const QString previousName = s.SaveName;
+    QString chosen; // the file picked in the dialog
+    if (!s.start) {
+        chosen = chooseBook(s, sender, hadChanges, folder);
+        if (chosen.isEmpty())
+            return false;
+    }
+    s.tempPathName = s.start ? s.com.PathName : chosen;
+
+    s.SaveName = QFileInfo(s.tempPathName).fileName();
+    if (s.SaveName.isEmpty()) {
+        GetNoteIndex(s);
+        inform(s, filemsg::kNewFile);
+        if (!FileNew1Execute(s))
+            return false;
+        GetCellToTitle(s);
+        return true;
+    }
+    if (!QFileInfo::exists(s.tempPathName)) {
+        inform(s, filemsg::fileMissing(s.SaveName));
+        if (newSheetInstead(s))
+            return true;
+        s.tempPathName = previousPath;
+        s.SaveName = previousName;
+        return false;
+    }
+    if (s.tempPathName.contains(QLatin1String("cs~")))
+        inform(s, isAutoBackupPath(s.tempPathName) ? filemsg::kAutoBackupShown : filemsg::kBackupShown);
+
+    const bool convertSample = s.com.optionIs(Opt::Seireki, u'0') &&
+                               (s.tempPathName == s.nSamplePath || s.tempPathName == s.tSamplePath) &&
+                               !s.tempPathName.isEmpty();
+    bool clean = false;
+    if (!loadBook(s, sender, convertSample, &clean)) {
+        s.tempPathName = previousPath;
+        s.SaveName = previousName;
+        return false;
+    }
+    if (!chosen.isEmpty()) {
+        s.tempDir = QFileInfo(chosen).path();
+        // A book on a fixed drive becomes the current one; removable media and automatic backups
+        // are only looked at.
+        if (!s.platform.isRemovablePath(chosen) && !isAutoBackupPath(chosen)) {
+            s.com.PathName = chosen;
+            s.com.DataDir = QFileInfo(chosen).path();
+            // A book with unreadable amounts must not replace its good day backup.
+            if (clean)
+                BackupCashFile(s);
+        }
+    }
+    return true;
+}
