@@ -14,8 +14,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHashFunctions>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 // Loading a book: start-up, the open dialog and the file history.
 
@@ -23,25 +26,53 @@ using namespace bookparts;
 
 namespace {
 
-// The cells of every line of a file, split before the open book is touched: a file that is
-// refused leaves the open book as it was.
-using FileRows = std::vector<Sheet::Row>;
-
-// Splits the lines into rows of cells; false when a line has more than 9 fields, which is a book
-// of the sibling program.
-bool splitRows(const QStringList& lines, FileRows& rows) {
-    rows.resize(std::size_t(lines.size()));
-    QStringList fields;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        fields.clear();
-        SplitCsvLine(lines.at(i), fields);
-        if (fields.size() > Col::Count)
-            return false;
-        Sheet::Row& row = rows[std::size_t(i)];
-        for (qsizetype c = 0; c < fields.size(); ++c)
-            row[std::size_t(c)] = fields.at(c);
+// Cells of the same text share one copy: a book repeats its dates, accounts, descriptions and
+// amounts on many rows, and a shared text takes no memory of its own. The texts seen last are
+// kept in a small table indexed by their hash.
+class SharedTexts {
+public:
+    QString take(QStringView text) {
+        if (text.isEmpty())
+            return {};
+        QString& slot = m_slots[qHash(text) & (kSlots - 1)];
+        if (slot != text)
+            slot = text.toString();
+        return slot;
     }
-    return true;
+
+private:
+    static constexpr std::size_t kSlots = 1024;
+    std::array<QString, kSlots> m_slots;
+};
+
+// The rows of a book file, read before the open book is touched: a file that is refused leaves
+// the open book as it was.
+struct FileRows {
+    std::vector<Sheet::Row> rows;
+    bool sibling = false; // a line of more than 9 fields: a book of the sibling program
+    int blankLines = 0;   // blank lines not yet followed by a line with text
+};
+
+// Reads the file into rows of cells. A text editor may leave blank lines after the total line;
+// they are no rows of the book.
+codec::ReadResult readFileRows(const QString& path, FileRows& file) {
+    SharedTexts texts;
+    return codec::readEachLine(path, [&](QStringView line) {
+        if (line.isEmpty()) {
+            ++file.blankLines;
+            return;
+        }
+        file.rows.resize(file.rows.size() + std::size_t(file.blankLines) + 1);
+        file.blankLines = 0;
+        if (file.sibling)
+            return; // refused anyway; only the number of lines still counts
+        Sheet::Row& row = file.rows.back();
+        const qsizetype fields = forEachCsvField(line, [&](qsizetype c, QStringView field) {
+            if (c < Col::Count)
+                row[std::size_t(c)] = texts.take(field);
+        });
+        file.sibling = fields > Col::Count;
+    });
 }
 
 bool hasBookExtension(const QString& path) {
@@ -95,15 +126,11 @@ void takeRow(MainState& s, int i, bool convertSample) {
 }
 
 // Puts the rows into the sheet and applies the per-row rules of loading.
-void putRows(MainState& s, FileRows rows, bool convertSample) {
-    Sheet& sh = s.sheet;
-    sh.setRowCount(0);
-    sh.setRowCount(int(rows.size()));
-    for (int i = 0; i < sh.rowCount(); ++i) {
-        sh.row(i) = std::move(rows[std::size_t(i)]);
-        if (i > 0)
-            takeRow(s, i, convertSample);
-    }
+void putRows(MainState& s, std::vector<Sheet::Row> rows, bool convertSample) {
+    rows.shrink_to_fit();
+    s.sheet.setRows(std::move(rows));
+    for (int i = 1; i < s.sheet.rowCount(); ++i)
+        takeRow(s, i, convertSample);
 }
 
 // A line added below the grand total line in a spreadsheet, or a second total line, would stop
@@ -137,6 +164,26 @@ void moveGrandTotalToEnd(MainState& s) {
     s.maxl = sh.rowCount() - 1;
     s.sheetModified = true; // the book on disk still has its lines in the old order
 }
+
+// The display texts of amounts, each made once and shared by the cells that show it.
+class AmountTexts {
+public:
+    QString text(std::int32_t value) {
+        Slot& slot = m_slots[std::uint32_t(value) * 2654435761u >> (32 - kBits)];
+        if (!slot.made || slot.value != value)
+            slot = {value, true, amountText(value)};
+        return slot.text;
+    }
+
+private:
+    struct Slot {
+        std::int32_t value = 0;
+        bool made = false;
+        QString text;
+    };
+    static constexpr int kBits = 10;
+    std::array<Slot, std::size_t(1) << kBits> m_slots;
+};
 
 // The last line is the trailer when it is the grand total row. A book without codes (written
 // before they existed) gets them derived first; its total line then becomes the trailer.
@@ -174,12 +221,19 @@ void takeTrailer(MainState& s) {
 QStringList readValues(MainState& s) {
     Sheet& sh = s.sheet;
     QStringList unreadable;
+    AmountTexts amounts;
+    int dateColumn = 0;
     for (int r = 1; r < sh.rowCount(); ++r) {
-        if (const int col = unreadableDateColumn(s, r))
-            unreadable << cellName(r, col, sh.at(r, col));
+        // The dates are checked once for each pair of texts: the rows of a day share them.
+        const bool sameDates = r > 1 && sh.at(r, Col::Ymd) == sh.at(r - 1, Col::Ymd) &&
+                               sh.at(r, Col::Seireki) == sh.at(r - 1, Col::Seireki);
+        if (!sameDates)
+            dateColumn = unreadableDateColumn(s, r);
+        if (dateColumn)
+            unreadable << cellName(r, dateColumn, sh.at(r, dateColumn));
         for (int c = Col::Inkin; c <= Col::Zan; ++c) {
             if (const auto value = readAmount(sh.at(r, c)))
-                sh.set(r, c, amountText(*value));
+                sh.set(r, c, amounts.text(*value));
             else
                 unreadable << cellName(r, c, sh.at(r, c));
         }
@@ -247,10 +301,8 @@ void resetForLoad(MainState& s) {
 // the open book is touched; on a refusal the message is shown, the open book stays and false is
 // returned; clean tells whether every value could be read.
 bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
-    codec::ReadResult read = codec::readLines(s.tempPathName);
-    // A text editor may leave blank lines after the total line; they are no rows of the book.
-    while (!read.lines.isEmpty() && read.lines.constLast().isEmpty())
-        read.lines.removeLast();
+    FileRows file;
+    const codec::ReadResult read = readFileRows(s.tempPathName, file);
     if (read.status == codec::Status::Missing) {
         inform(s, filemsg::fileMissing(s.SaveName));
         return false;
@@ -260,17 +312,16 @@ bool loadBook(MainState& s, Sender sender, bool convertSample, bool* clean) {
         return false;
     }
     // Bytes that are not code page 932, or not even a title line and one row: not a book.
-    if (read.status != codec::Status::Ok || read.lines.size() < 2) {
+    if (read.status != codec::Status::Ok || file.rows.size() < 2) {
         inform(s, filemsg::brokenFile(s.SaveName));
         return false;
     }
-    FileRows rows;
-    if (!splitRows(read.lines, rows)) {
+    if (file.sibling) {
         inform(s, filemsg::kSiblingFile);
         return false;
     }
     resetForLoad(s);
-    putRows(s, std::move(rows), convertSample);
+    putRows(s, std::move(file.rows), convertSample);
     *clean = finishLoad(s, sender);
     return true;
 }

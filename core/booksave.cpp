@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 // Saving the book: its lines, the save commands and the save question.
 
 using namespace bookparts;
@@ -54,29 +56,80 @@ QString storableCell(const QString& cell) {
 
 } // namespace
 
-QStringList bookLines(const MainState& s) {
+namespace {
+
+// True when storableCell would change the cell or the line needs it quoted: it holds a double
+// quote, a comma or a line break. An amount is also cut (CommaCut) when it begins with a blank.
+bool needsReshaping(QStringView cell, bool amount) {
+    if (amount && !cell.isEmpty() && cell.front().unicode() < 33)
+        return true;
+    const QStringView special = amount ? QStringView(u"\"\r\n") : QStringView(u"\",\r\n");
+    return std::any_of(cell.begin(), cell.end(), [special](QChar c) { return special.contains(c); });
+}
+
+// Appends the text without its commas.
+void appendWithoutCommas(QString& line, QStringView text) {
+    for (qsizetype comma = text.indexOf(u','); comma >= 0; comma = text.indexOf(u',')) {
+        line += text.first(comma);
+        text = text.sliced(comma + 1);
+    }
+    line += text;
+}
+
+// Appends a cell of the sheet as the file stores it, with the comma after it: as storableCell
+// leaves it, an amount without separators (CommaCut). Most cells are taken as they stand.
+void appendCell(QString& line, const QString& cell, bool amount) {
+    if (needsReshaping(cell, amount)) {
+        const QString stored = storableCell(cell);
+        appendCsvField(line, amount ? CommaCut(stored) : stored);
+        return;
+    }
+    if (amount)
+        appendWithoutCommas(line, cell);
+    else
+        line += cell;
+    line += u',';
+}
+
+// Row r of the sheet as a line of the file, appended to line.
+void appendBookLine(const MainState& s, int r, QString& line) {
     const Sheet& sh = s.sheet;
-    const int last = sh.rowCount() - 1;
+    // The trailer rides on the grand total row only, so a reader can tell it from an entry.
+    if (r == sh.rowCount() - 1 && r > 0 && isGrandTotalCode(sh.at(r, Col::Code))) {
+        appendCsvField(line, kBookVersion);
+        appendCsvField(line, QString::number(s.platform.screenPixelsPerInch()));
+        appendCsvField(line, storableCell(currentNote(s).TitleName));
+    } else {
+        for (int c = Col::No; c <= Col::Kamoku; ++c)
+            appendCell(line, sh.at(r, c), false);
+    }
+    for (int c = Col::Tekiyou; c <= Col::Zan; ++c)
+        appendCell(line, sh.at(r, c), c >= Col::Inkin);
+    const QString& code = sh.at(r, Col::Code);
+    appendCell(line, code.isEmpty() ? RowCode::Ordinary : code, false);
+    if (r > 0 && sh.at(r, Col::Ymd).isEmpty())
+        line += u',';
+    else
+        appendCell(line, sh.at(r, Col::Seireki), false);
+}
+
+// Writes the sheet's lines to path.
+codec::WriteResult writeSheet(const MainState& s, const QString& path) {
+    return codec::writeEachLine(path, s.sheet.rowCount(), [&s](int r, QString& line) {
+        appendBookLine(s, r, line);
+        return QStringView(line);
+    });
+}
+
+} // namespace
+
+QStringList bookLines(const MainState& s) {
     QStringList lines;
-    lines.reserve(sh.rowCount());
-    QStringList fields;
-    for (int r = 0; r <= last; ++r) {
-        fields.clear();
-        for (int c = 0; c < Col::Count; ++c)
-            fields << storableCell(sh.at(r, c));
-        for (int c = Col::Inkin; c <= Col::Zan; ++c)
-            fields[c] = CommaCut(fields[c]); // amounts go without separators
-        if (fields[Col::Code].isEmpty())
-            fields[Col::Code] = RowCode::Ordinary;
-        if (r > 0 && fields[Col::Ymd].isEmpty())
-            fields[Col::Seireki].clear();
-        // The trailer rides on the grand total row only, so a reader can tell it from an entry.
-        if (r == last && r > 0 && isGrandTotalCode(sh.at(r, Col::Code))) {
-            fields[Col::No] = kBookVersion;
-            fields[Col::Ymd] = QString::number(s.platform.screenPixelsPerInch());
-            fields[Col::Kamoku] = storableCell(currentNote(s).TitleName);
-        }
-        lines << JoinCsvLine(fields);
+    lines.reserve(s.sheet.rowCount());
+    for (int r = 0; r < s.sheet.rowCount(); ++r) {
+        QString line;
+        appendBookLine(s, r, line);
+        lines << line;
     }
     return lines;
 }
@@ -159,7 +212,7 @@ bool writeBook(MainState& s, const QString& target, bool keepBackup) {
     const QString backup = saveBackupPath(target);
     bool hadFile = false;
     const QByteArray old = keepBackup && backup != target ? previousBytes(target, &hadFile) : QByteArray();
-    const codec::WriteResult result = codec::writeLines(target, bookLines(s));
+    const codec::WriteResult result = writeSheet(s, target);
     if (!result.ok()) {
         reportWriteError(s, target, result);
         return false;
@@ -178,7 +231,7 @@ bool writeAutoBackup(MainState& s) {
         return true;
     const QString target = autoBackupPath(s, s.tempPathName);
     QDir().mkpath(QFileInfo(target).path());
-    const codec::WriteResult result = codec::writeLines(target, bookLines(s));
+    const codec::WriteResult result = writeSheet(s, target);
     if (!result.ok()) {
         reportWriteError(s, target, result);
         return false;

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 
 #if defined(Q_OS_WIN)
@@ -140,19 +141,35 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-ReadResult readLines(const QString& path) {
-    ReadResult result;
+namespace {
+
+// Opens the file and reads it whole; false with the result's status set when that fails.
+bool readBytes(const QString& path, ReadResult& result, QByteArray& bytes) {
     QFile file(path);
     if (!file.exists()) {
         result.status = Status::Missing;
-        return result;
+        return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         result.status = Status::ReadFailed;
         result.errorString = file.errorString();
-        return result;
+        return false;
     }
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
+    return true;
+}
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+ReadResult readLines(const QString& path) {
+    ReadResult result;
+    QByteArray bytes;
+    if (!readBytes(path, result, bytes))
+        return result;
     const Decoded decoded = decode(bytes);
     if (!decoded.ok) {
         result.status = Status::BadBytes;
@@ -163,46 +180,87 @@ ReadResult readLines(const QString& path) {
     return result;
 }
 
+ReadResult readEachLine(const QString& path, const LineTaker& take) {
+    ReadResult result;
+    QByteArray bytes;
+    if (!readBytes(path, result, bytes))
+        return result;
+    // A line end byte is never part of a two-byte character of code page 932, so the bytes are cut
+    // into lines before decoding, exactly where splitLines cuts the decoded text.
+    QStringDecoder decoder(kCodecName, kWhole);
+    QString line;
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && !isLineEnd(data[end]))
+            ++end;
+        line.resize(decoder.requiredSpace(end - start));
+        const QChar* last = decoder.appendToBuffer(line.data(), QByteArrayView(data + start, end - start));
+        if (decoder.hasError())
+            break;
+        take(QStringView(line.constData(), last));
+        start = end + (end + 1 < n && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+    }
+    if (decoder.hasError()) {
+        result.status = Status::BadBytes;
+        result.badByte = decode(bytes).badByte;
+    }
+    return result;
+}
+
 namespace {
 
-// Locates the character at index `at` of the joined text as line and column.
-void locate(const QStringList& lines, qsizetype at, WriteResult& result) {
-    qsizetype offset = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        const qsizetype end = offset + lines.at(i).size();
-        if (at < end) {
-            result.badLine = i;
-            result.badColumn = int(at - offset);
-            const QString mapped = mapLookalikes(lines.at(i));
-            const int len =
-                (result.badColumn + 1 < mapped.size() && mapped.at(result.badColumn).isHighSurrogate()) ? 2 : 1;
-            result.badText = mapped.mid(result.badColumn, len);
-            return;
-        }
-        offset = end + 2; // CR LF
-    }
+// The line without the characters mapLookalikes replaces: the line itself when it has none,
+// otherwise its mapped copy in `mapped`.
+QStringView mappedLine(QStringView line, QString& mapped) {
+    const auto differs = [](QChar c) { return lookalike(c.unicode()) != c; };
+    if (std::none_of(line.begin(), line.end(), differs))
+        return line;
+    mapped = mapLookalikes(line.toString());
+    return mapped;
+}
+
+// Names the first character of line i that code page 932 cannot hold.
+WriteResult unencodableLine(int i, QStringView mappedText) {
+    WriteResult result;
+    result.status = Status::Unencodable;
+    const QString mapped = mappedText.toString();
+    result.badLine = i;
+    result.badColumn = int(std::max<qsizetype>(0, firstUnencodable(mapped)));
+    const int len = (result.badColumn + 1 < mapped.size() && mapped.at(result.badColumn).isHighSurrogate()) ? 2 : 1;
+    result.badText = mapped.mid(result.badColumn, len);
+    return result;
 }
 
 } // namespace
 
 WriteResult writeLines(const QString& path, const QStringList& lines) {
-    WriteResult result;
-    QString text;
-    qsizetype total = 0;
-    for (const QString& line : lines)
-        total += line.size() + 2;
-    text.reserve(total);
-    for (const QString& line : lines) {
-        text += line;
-        text += QLatin1String("\r\n");
+    return writeEachLine(path, int(lines.size()), [&lines](int i, QString&) { return QStringView(lines.at(i)); });
+}
+
+WriteResult writeEachLine(const QString& path, int count, const LineMaker& make) {
+    QStringEncoder encoder(kCodecName, kWhole);
+    QByteArray bytes;
+    QString buffer;
+    QString mapped;
+    for (int i = 0; i < count; ++i) {
+        buffer.truncate(0); // keeps its room for the next line
+        const QStringView line = mappedLine(make(i, buffer), mapped);
+        const qsizetype at = bytes.size();
+        const qsizetype needed = at + encoder.requiredSpace(line.size()) + 2;
+        if (needed > bytes.capacity())
+            bytes.reserve(std::max(needed, 2 * bytes.capacity()));
+        bytes.resize(needed);
+        char* end = encoder.appendToBuffer(bytes.data() + at, line);
+        if (encoder.hasError() || line.contains(QChar(kOneWayCharacter)))
+            return unencodableLine(i, line);
+        *end++ = '\r';
+        *end++ = '\n';
+        bytes.truncate(end - bytes.constData());
     }
-    const Encoded encoded = encode(text);
-    if (!encoded.ok) {
-        result.status = Status::Unencodable;
-        locate(lines, encoded.badChar, result);
-        return result;
-    }
-    return writeBytes(path, encoded.bytes);
+    return writeBytes(path, bytes);
 }
 
 namespace {
