@@ -57,7 +57,8 @@ struct FileRows {
 // they are no rows of the book.
 codec::ReadResult readFileRows(const QString& path, FileRows& file) {
     SharedTexts texts;
-    return codec::readEachLine(path, [&](QStringView line) {
+    const auto expect = [&file](qsizetype lines) { file.rows.reserve(std::size_t(lines)); };
+    return codec::readEachLine(path, expect, [&](QStringView line) {
         if (line.isEmpty()) {
             ++file.blankLines;
             return;
@@ -127,7 +128,6 @@ void takeRow(MainState& s, int i, bool convertSample) {
 
 // Puts the rows into the sheet and applies the per-row rules of loading.
 void putRows(MainState& s, std::vector<Sheet::Row> rows, bool convertSample) {
-    rows.shrink_to_fit();
     s.sheet.setRows(std::move(rows));
     for (int i = 1; i < s.sheet.rowCount(); ++i)
         takeRow(s, i, convertSample);
@@ -267,8 +267,9 @@ bool finishLoad(MainState& s, Sender sender) {
 
     for (int r = 1; r <= s.maxl; ++r)
         sh.set(r, Col::No, QString::number(r));
-    // The book as loaded, for 初期画面に戻る; the undo step of the previous book goes with it.
-    s.UndoListStart = takeRows(sh, 1, s.maxl);
+    // The book as loaded, for 初期画面に戻る (a conversion has no window to go back in); the undo
+    // step of the previous book goes with it.
+    s.UndoListStart = s.headless ? RowSnapshot() : takeRows(sh, 1, s.maxl);
     s.UndoListOld.clear();
     s.statusMax = QLatin1Char(' ') + StatusText::maxText(s.maxl); // the status field's leading blank
 

@@ -63,13 +63,15 @@ namespace {
 bool needsReshaping(QStringView cell, bool amount) {
     if (amount && !cell.isEmpty() && cell.front().unicode() < 33)
         return true;
-    const QStringView special = amount ? QStringView(u"\"\r\n") : QStringView(u"\",\r\n");
-    return std::any_of(cell.begin(), cell.end(), [special](QChar c) { return special.contains(c); });
+    return std::any_of(cell.begin(), cell.end(), [amount](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'"' || u == u'\r' || u == u'\n' || (u == u',' && !amount);
+    });
 }
 
 // Appends the text without its commas.
 void appendWithoutCommas(QString& line, QStringView text) {
-    for (qsizetype comma = text.indexOf(u','); comma >= 0; comma = text.indexOf(u',')) {
+    for (qsizetype comma = indexOfUnit(text, u','); comma >= 0; comma = indexOfUnit(text, u',')) {
         line += text.first(comma);
         text = text.sliced(comma + 1);
     }

@@ -163,6 +163,16 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+// The number of line ends: CR LF, a lone LF or a lone CR.
+qsizetype lineEnds(const QByteArray& bytes) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        count += c == '\n' || (c == '\r' && (i + 1 == bytes.size() || bytes.at(i + 1) != '\n'));
+    }
+    return count;
+}
+
 } // namespace
 
 ReadResult readLines(const QString& path) {
@@ -180,11 +190,13 @@ ReadResult readLines(const QString& path) {
     return result;
 }
 
-ReadResult readEachLine(const QString& path, const LineTaker& take) {
+ReadResult readEachLine(const QString& path, const std::function<void(qsizetype lines)>& expect,
+                        const LineTaker& take) {
     ReadResult result;
     QByteArray bytes;
     if (!readBytes(path, result, bytes))
         return result;
+    expect(lineEnds(bytes) + 1);
     // A line end byte is never part of a two-byte character of code page 932, so the bytes are cut
     // into lines before decoding, exactly where splitLines cuts the decoded text.
     QStringDecoder decoder(kCodecName, kWhole);
@@ -213,10 +225,15 @@ ReadResult readEachLine(const QString& path, const LineTaker& take) {
 namespace {
 
 // The line without the characters mapLookalikes replaces: the line itself when it has none,
-// otherwise its mapped copy in `mapped`.
-QStringView mappedLine(QStringView line, QString& mapped) {
-    const auto differs = [](QChar c) { return lookalike(c.unicode()) != c; };
-    if (std::none_of(line.begin(), line.end(), differs))
+// otherwise its mapped copy in `mapped`. oneWay tells whether it holds kOneWayCharacter.
+QStringView mappedLine(QStringView line, QString& mapped, bool& oneWay) {
+    bool differs = false;
+    oneWay = false;
+    for (const QChar c : line) {
+        differs = differs || lookalike(c.unicode()) != c;
+        oneWay = oneWay || c.unicode() == kOneWayCharacter;
+    }
+    if (!differs)
         return line;
     mapped = mapLookalikes(line.toString());
     return mapped;
@@ -247,14 +264,15 @@ WriteResult writeEachLine(const QString& path, int count, const LineMaker& make)
     QString mapped;
     for (int i = 0; i < count; ++i) {
         buffer.truncate(0); // keeps its room for the next line
-        const QStringView line = mappedLine(make(i, buffer), mapped);
+        bool oneWay = false;
+        const QStringView line = mappedLine(make(i, buffer), mapped, oneWay);
         const qsizetype at = bytes.size();
         const qsizetype needed = at + encoder.requiredSpace(line.size()) + 2;
         if (needed > bytes.capacity())
             bytes.reserve(std::max(needed, 2 * bytes.capacity()));
         bytes.resize(needed);
         char* end = encoder.appendToBuffer(bytes.data() + at, line);
-        if (encoder.hasError() || line.contains(QChar(kOneWayCharacter)))
+        if (encoder.hasError() || oneWay)
             return unencodableLine(i, line);
         *end++ = '\r';
         *end++ = '\n';

@@ -50,10 +50,11 @@ struct ReadResult {
 ReadResult readLines(const QString& path);
 
 // Reads the file one line at a time: each line is decoded on its own and handed to take as
-// splitLines would cut the decoded text, so the whole text never stands in memory at once. The
-// result's lines stay empty; when its status is not Ok, the lines handed over are to be dropped.
+// splitLines would cut the decoded text, so the whole text never stands in memory at once. Before
+// the first line, expect gets the number of lines at most (to reserve room). The result's lines
+// stay empty; when its status is not Ok, the lines handed over are to be dropped.
 using LineTaker = std::function<void(QStringView line)>;
-ReadResult readEachLine(const QString& path, const LineTaker& take);
+ReadResult readEachLine(const QString& path, const std::function<void(qsizetype lines)>& expect, const LineTaker& take);
 
 struct WriteResult {
     Status status = Status::Ok;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTextStream>
 
 namespace {
@@ -61,7 +62,7 @@ void readSettings(MainState& s) {
 // Loads, recalculates and writes one book; returns the exit status. Without a format the book is
 // saved as csv.
 int convertBook(const QString& source, const QString& target, const ConvertFormat* format, const QString& paper,
-                QTextStream& err) {
+                QTextStream& err, BookAfterRun after) {
     const QString shown = QDir::toNativeSeparators(source);
     // Questions take their default answer and every text goes to standard error, so the
     // conversion runs unattended and still says what the program would have said.
@@ -73,6 +74,12 @@ int convertBook(const QString& source, const QString& target, const ConvertForma
     SystemPlatform platform;
     Clock clock;
     MainState s(prompter, platform, clock);
+    s.headless = true;
+    // Freeing the sheet cell by cell would only delay the end of the process.
+    const auto leaveSheet = qScopeGuard([&s, after] {
+        if (after == BookAfterRun::LeftToExit)
+            new Sheet(std::move(s.sheet)); // deliberately never freed
+    });
     if (format && format->prepare)
         format->prepare();
     readSettings(s);
@@ -116,7 +123,7 @@ bool isConvertCommand(int argc, char** argv) {
     return false;
 }
 
-int runConvert(const QStringList& args, QTextStream& err, std::span<const ConvertFormat> formats) {
+int runConvert(const QStringList& args, QTextStream& err, std::span<const ConvertFormat> formats, BookAfterRun after) {
     Options o;
     if (!parseArgs(args, o)) {
         err << convertmsg::Usage << '\n';
@@ -153,7 +160,7 @@ int runConvert(const QStringList& args, QTextStream& err, std::span<const Conver
         return 1;
     }
     const QString name = format ? source.completeBaseName() + u'.' + format->suffix : source.fileName();
-    const int status = convertBook(source.absoluteFilePath(), QDir(outDir).filePath(name), format, o.paper, err);
+    const int status = convertBook(source.absoluteFilePath(), QDir(outDir).filePath(name), format, o.paper, err, after);
     err.flush();
     return status;
 }
@@ -165,5 +172,5 @@ int convertMain(int argc, char** argv, std::span<const ConvertFormat> formats) {
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    return runConvert(args, err, formats);
+    return runConvert(args, err, formats, BookAfterRun::LeftToExit);
 }

@@ -11,7 +11,7 @@ QStringList SplitCsvLine(const QString& line) {
 }
 
 void appendCsvField(QString& line, QStringView field) {
-    if (field.contains(u',')) {
+    if (indexOfUnit(field, u',') >= 0) {
         line += u'"';
         line += field;
         line += u'"';

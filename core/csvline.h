@@ -15,6 +15,17 @@
 void SplitCsvLine(const QString& line, QStringList& fields);
 QStringList SplitCsvLine(const QString& line);
 
+// The index of the first c in text at or after from, or -1. A plain loop: the fields of a book are
+// short, and QStringView::indexOf(QChar) goes through a general text search.
+inline qsizetype indexOfUnit(QStringView text, char16_t c, qsizetype from = 0) {
+    const char16_t* data = text.utf16();
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (data[i] == c)
+            return i;
+    }
+    return -1;
+}
+
 // Hands the fields of line, cut as SplitCsvLine cuts them, to take(index, field) without copying
 // them; returns the number of fields.
 template <typename Take> qsizetype forEachCsvField(QStringView line, Take&& take) {
@@ -24,7 +35,7 @@ template <typename Take> qsizetype forEachCsvField(QStringView line, Take&& take
     while (pos < n) {
         const bool quoted = line.at(pos) == u'"';
         const qsizetype begin = quoted ? pos + 1 : pos;
-        const qsizetype end = line.indexOf(quoted ? u'"' : u',', begin);
+        const qsizetype end = indexOfUnit(line, quoted ? u'"' : u',', begin);
         if (end < 0) {
             take(count++, line.sliced(begin));
             break;
