@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHashFunctions>
 
 #include <array>
 #include <cmath>
@@ -34,13 +33,21 @@ public:
     QString take(QStringView text) {
         if (text.isEmpty())
             return {};
-        QString& slot = m_slots[qHash(text) & (kSlots - 1)];
+        QString& slot = m_slots[hash(text) & (kSlots - 1)];
         if (slot != text)
             slot = text.toString();
         return slot;
     }
 
 private:
+    // A quick hash of a short text; a slot's text is compared before it is shared.
+    static std::size_t hash(QStringView text) {
+        std::size_t h = std::size_t(text.size());
+        for (const QChar c : text)
+            h = h * 31 + c.unicode();
+        return h ^ (h >> 10);
+    }
+
     static constexpr std::size_t kSlots = 1024;
     std::array<QString, kSlots> m_slots;
 };

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 // Saving the book: its lines, the save commands and the save question.
 
@@ -69,50 +70,51 @@ bool needsReshaping(QStringView cell, bool amount) {
     });
 }
 
-// Appends the text without its commas.
-void appendWithoutCommas(QString& line, QStringView text) {
-    for (qsizetype comma = indexOfUnit(text, u','); comma >= 0; comma = indexOfUnit(text, u',')) {
-        line += text.first(comma);
-        text = text.sliced(comma + 1);
-    }
-    line += text;
-}
-
-// Appends a cell of the sheet as the file stores it, with the comma after it: as storableCell
-// leaves it, an amount without separators (CommaCut). Most cells are taken as they stand.
-void appendCell(QString& line, const QString& cell, bool amount) {
+// Writes a cell of the sheet as the file stores it at out, with the comma after it: as
+// storableCell leaves it, an amount without separators (CommaCut). Most cells are taken as they
+// stand. out has room for the cell and 3 more characters; returns the end.
+char16_t* writeCell(char16_t* out, QStringView cell, bool amount) {
     if (needsReshaping(cell, amount)) {
-        const QString stored = storableCell(cell);
-        appendCsvField(line, amount ? CommaCut(stored) : stored);
-        return;
+        const QString stored = storableCell(cell.toString());
+        return writeCsvField(out, amount ? CommaCut(stored) : stored);
     }
     if (amount)
-        appendWithoutCommas(line, cell);
+        out = std::remove_copy(cell.utf16(), cell.utf16() + cell.size(), out, u',');
     else
-        line += cell;
-    line += u',';
+        out = std::copy(cell.utf16(), cell.utf16() + cell.size(), out);
+    *out++ = u',';
+    return out;
 }
 
 // Row r of the sheet as a line of the file, appended to line.
 void appendBookLine(const MainState& s, int r, QString& line) {
     const Sheet& sh = s.sheet;
+    std::array<QStringView, Col::Count> cells;
+    for (int c = 0; c < Col::Count; ++c)
+        cells[std::size_t(c)] = sh.at(r, c);
+    if (cells[Col::Code].isEmpty())
+        cells[Col::Code] = RowCode::Ordinary;
+    if (r > 0 && cells[Col::Ymd].isEmpty())
+        cells[Col::Seireki] = {};
     // The trailer rides on the grand total row only, so a reader can tell it from an entry.
-    if (r == sh.rowCount() - 1 && r > 0 && isGrandTotalCode(sh.at(r, Col::Code))) {
-        appendCsvField(line, kBookVersion);
-        appendCsvField(line, QString::number(s.platform.screenPixelsPerInch()));
-        appendCsvField(line, storableCell(currentNote(s).TitleName));
-    } else {
-        for (int c = Col::No; c <= Col::Kamoku; ++c)
-            appendCell(line, sh.at(r, c), false);
+    const bool trailer = r == sh.rowCount() - 1 && r > 0 && isGrandTotalCode(sh.at(r, Col::Code));
+    const QString ppi = trailer ? QString::number(s.platform.screenPixelsPerInch()) : QString();
+    const QString title = trailer ? storableCell(currentNote(s).TitleName) : QString();
+    if (trailer)
+        cells = {kBookVersion, ppi, title, cells[3], cells[4], cells[5], cells[6], cells[7], cells[8]};
+    qsizetype room = 0;
+    for (const QStringView cell : cells)
+        room += cell.size() + 3;
+    const qsizetype at = line.size();
+    line.resize(at + room);
+    char16_t* const begin = reinterpret_cast<char16_t*>(line.data());
+    char16_t* out = begin + at;
+    for (int c = 0; c < Col::Count; ++c) {
+        const QStringView cell = cells[std::size_t(c)];
+        out = trailer && c <= Col::Kamoku ? writeCsvField(out, cell)
+                                          : writeCell(out, cell, c >= Col::Inkin && c <= Col::Zan);
     }
-    for (int c = Col::Tekiyou; c <= Col::Zan; ++c)
-        appendCell(line, sh.at(r, c), c >= Col::Inkin);
-    const QString& code = sh.at(r, Col::Code);
-    appendCell(line, code.isEmpty() ? RowCode::Ordinary : code, false);
-    if (r > 0 && sh.at(r, Col::Ymd).isEmpty())
-        line += u',';
-    else
-        appendCell(line, sh.at(r, Col::Seireki), false);
+    line.truncate(out - begin);
 }
 
 // Writes the sheet's lines to path.

@@ -26,6 +26,9 @@ constexpr QStringConverter::Flag kWhole = QStringConverter::Flag::Stateless;
 // The converter turns this private-use character into the numero sign, which reads back as itself.
 constexpr char16_t kOneWayCharacter = 0xF86F;
 
+// The lowest character lookalike() replaces.
+constexpr char16_t kFirstLookalike = 0x00A2;
+
 QChar lookalike(char16_t c) {
     switch (c) {
     case 0x301C:
@@ -230,6 +233,8 @@ QStringView mappedLine(QStringView line, QString& mapped, bool& oneWay) {
     bool differs = false;
     oneWay = false;
     for (const QChar c : line) {
+        if (c.unicode() < kFirstLookalike)
+            continue; // the common case: no character below has a look-alike or goes one way
         differs = differs || lookalike(c.unicode()) != c;
         oneWay = oneWay || c.unicode() == kOneWayCharacter;
     }

@@ -17,6 +17,9 @@
 #include <QScopeGuard>
 #include <QTextStream>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 struct Options {
@@ -172,5 +175,10 @@ int convertMain(int argc, char** argv, std::span<const ConvertFormat> formats) {
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    return runConvert(args, err, formats, BookAfterRun::LeftToExit);
+    const int status = runConvert(args, err, formats, BookAfterRun::LeftToExit);
+    // Everything is written and closed: taking the application down (its font database among it)
+    // would only delay the end of the process.
+    err.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -50,3 +50,6 @@ template <typename Take> qsizetype forEachCsvField(QStringView line, Take&& take
 QString JoinCsvLine(const QStringList& fields);
 // Appends one field of a line as JoinCsvLine writes it.
 void appendCsvField(QString& line, QStringView field);
+// Writes one field as JoinCsvLine writes it at out, which has room for the field and 3 more
+// characters; returns the end.
+char16_t* writeCsvField(char16_t* out, QStringView field);
