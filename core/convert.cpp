@@ -20,7 +20,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+#if defined(__GLIBC__)
+constexpr int kOwnMappingBytes = 128 * 1024; // glibc's initial threshold, kept from growing
+#endif
 
 struct Options {
     QString format;
@@ -169,6 +177,12 @@ int runConvert(const QStringList& args, QTextStream& err, std::span<const Conver
 }
 
 int convertMain(int argc, char** argv, std::span<const ConvertFormat> formats) {
+#if defined(__GLIBC__)
+    // The large buffers of a conversion (the file's bytes, the rows) are freed and made again in
+    // other sizes: kept out of the heap, they go back to the system when freed instead of staying
+    // as gaps the next smaller buffers cannot use.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     // No window is shown; the offscreen platform still measures the title texts as the sheet does.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
