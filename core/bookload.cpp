@@ -257,6 +257,17 @@ int lastDatedRow(const MainState& s) {
     return 0;
 }
 
+// Writes the row's number in column No; the number the file gave it mostly stays as it is.
+void numberRow(Sheet& sh, int r) {
+    std::array<char16_t, 12> digits{};
+    auto begin = digits.end();
+    for (int v = r; v > 0; v /= 10)
+        *--begin = char16_t(u'0' + v % 10);
+    const QStringView number(begin, digits.end());
+    if (sh.at(r, Col::No) != number)
+        sh.set(r, Col::No, number.toString());
+}
+
 // Steps after the rows are in: trailer, values, recalculation, titles, the start snapshot, dates.
 // Returns true when every value could be read.
 bool finishLoad(MainState& s, Sender sender) {
@@ -273,7 +284,7 @@ bool finishLoad(MainState& s, Sender sender) {
     DrawTitle(s, false);
 
     for (int r = 1; r <= s.maxl; ++r)
-        sh.set(r, Col::No, QString::number(r));
+        numberRow(sh, r);
     // The book as loaded, for 初期画面に戻る (a conversion has no window to go back in); the undo
     // step of the previous book goes with it.
     s.UndoListStart = s.headless ? RowSnapshot() : takeRows(sh, 1, s.maxl);

@@ -126,21 +126,31 @@ Encoded encode(const QString& text) {
     return result;
 }
 
-QStringList splitLines(const QString& text) {
-    QStringList lines;
+namespace {
+
+// Hands the lines of text to take: cut at CR LF, a lone LF or a lone CR; a final line end adds no
+// line.
+template <typename Take> void forEachLine(QStringView text, Take&& take) {
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
+        const char16_t c = text[i].unicode();
         if (c != u'\r' && c != u'\n')
             continue;
-        lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+        take(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines << text.mid(start);
+        take(text.sliced(start));
+}
+
+} // namespace
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    forEachLine(text, [&lines](QStringView line) { lines << line.toString(); });
     return lines;
 }
 
@@ -162,18 +172,16 @@ bool readBytes(const QString& path, ReadResult& result, QByteArray& bytes) {
     return true;
 }
 
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
+// About the number of lines: exact for line ends of one kind.
+qsizetype lineCount(const QByteArray& bytes) {
+    return std::max(std::count(bytes.cbegin(), bytes.cend(), '\n'), std::count(bytes.cbegin(), bytes.cend(), '\r')) + 1;
 }
 
-// The number of line ends: CR LF, a lone LF or a lone CR.
-qsizetype lineEnds(const QByteArray& bytes) {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        count += c == '\n' || (c == '\r' && (i + 1 == bytes.size() || bytes.at(i + 1) != '\n'));
-    }
-    return count;
+// The end of the run of whole lines that starts at `start` and holds about kChunkBytes.
+qsizetype chunkEnd(const QByteArray& bytes, qsizetype start) {
+    constexpr qsizetype kChunkBytes = 64 * 1024;
+    const qsizetype newline = start + kChunkBytes < bytes.size() ? bytes.indexOf('\n', start + kChunkBytes) : -1;
+    return newline < 0 ? bytes.size() : newline + 1;
 }
 
 } // namespace
@@ -199,24 +207,19 @@ ReadResult readEachLine(const QString& path, const std::function<void(qsizetype 
     QByteArray bytes;
     if (!readBytes(path, result, bytes))
         return result;
-    expect(lineEnds(bytes) + 1);
-    // A line end byte is never part of a two-byte character of code page 932, so the bytes are cut
-    // into lines before decoding, exactly where splitLines cuts the decoded text.
+    expect(lineCount(bytes));
+    // The bytes are decoded a run of whole lines at a time: a line end byte is never part of a
+    // two-byte character of code page 932, so each run decodes as it would within the whole text.
     QStringDecoder decoder(kCodecName, kWhole);
-    QString line;
-    const char* data = bytes.constData();
-    const qsizetype n = bytes.size();
-    qsizetype start = 0;
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && !isLineEnd(data[end]))
-            ++end;
-        line.resize(decoder.requiredSpace(end - start));
-        const QChar* last = decoder.appendToBuffer(line.data(), QByteArrayView(data + start, end - start));
+    QString text;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype end = chunkEnd(bytes, start);
+        text.resize(decoder.requiredSpace(end - start));
+        const QChar* last = decoder.appendToBuffer(text.data(), QByteArrayView(bytes).sliced(start, end - start));
         if (decoder.hasError())
             break;
-        take(QStringView(line.constData(), last));
-        start = end + (end + 1 < n && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+        forEachLine(QStringView(text.constData(), last), take);
+        start = end;
     }
     if (decoder.hasError()) {
         result.status = Status::BadBytes;
