@@ -172,26 +172,6 @@ void moveGrandTotalToEnd(MainState& s) {
     s.sheetModified = true; // the book on disk still has its lines in the old order
 }
 
-// The display texts of amounts, each made once and shared by the cells that show it.
-class AmountTexts {
-public:
-    QString text(std::int32_t value) {
-        Slot& slot = m_slots[std::uint32_t(value) * 2654435761u >> (32 - kBits)];
-        if (!slot.made || slot.value != value)
-            slot = {value, true, amountText(value)};
-        return slot.text;
-    }
-
-private:
-    struct Slot {
-        std::int32_t value = 0;
-        bool made = false;
-        QString text;
-    };
-    static constexpr int kBits = 10;
-    std::array<Slot, std::size_t(1) << kBits> m_slots;
-};
-
 // The last line is the trailer when it is the grand total row. A book without codes (written
 // before they existed) gets them derived first; its total line then becomes the trailer.
 void takeTrailer(MainState& s) {
@@ -221,6 +201,26 @@ void takeTrailer(MainState& s) {
             sh.set(last, c, QString());
     }
 }
+
+// The display texts of amounts, each made once and shared by the cells that show it.
+class AmountTexts {
+public:
+    QString text(std::int32_t value) {
+        Slot& slot = m_slots[std::uint32_t(value) * 2654435761u >> (32 - kBits)];
+        if (!slot.made || slot.value != value)
+            slot = {value, true, amountText(value)};
+        return slot.text;
+    }
+
+private:
+    struct Slot {
+        std::int32_t value = 0;
+        bool made = false;
+        QString text;
+    };
+    static constexpr int kBits = 10;
+    std::array<Slot, std::size_t(1) << kBits> m_slots;
+};
 
 // Reads the dates and amounts of every row once the rows stand where they stay (the trailer's
 // cells emptied). An amount is read exactly or not at all, and a value that cannot be read keeps

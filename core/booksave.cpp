@@ -35,10 +35,6 @@ QString firstUnreadableAmount(const Sheet& sh) {
     return {};
 }
 
-} // namespace
-
-namespace {
-
 // The file quotes nothing but a comma and escapes nothing: a cell beginning with a double quote,
 // or holding one beside a comma, would be read back cut short and push the next cells out of
 // their columns, and a line break would split the row. Such characters are written as their
@@ -54,10 +50,6 @@ QString storableCell(const QString& cell) {
     }
     return out;
 }
-
-} // namespace
-
-namespace {
 
 // True when storableCell would change the cell or the line needs it quoted: it holds a double
 // quote, a comma or a line break. An amount is also cut (CommaCut) when it begins with a blank.
@@ -86,9 +78,24 @@ char16_t* writeCell(char16_t* out, QStringView cell, bool amount) {
     return out;
 }
 
-// Row r of the sheet as a line of the file, appended to line.
-void appendBookLine(const MainState& s, int r, QString& line) {
+// The trailer's texts, on the grand total row when it is the last row.
+struct Trailer {
+    bool present = false;
+    QString ppi;
+    QString title;
+};
+
+Trailer trailerOf(const MainState& s, int r) {
     const Sheet& sh = s.sheet;
+    // The trailer rides on the grand total row only, so a reader can tell it from an entry.
+    if (r != sh.rowCount() - 1 || r == 0 || !isGrandTotalCode(sh.at(r, Col::Code)))
+        return {};
+    return {true, QString::number(s.platform.screenPixelsPerInch()), storableCell(currentNote(s).TitleName)};
+}
+
+// The texts row r is written with: a row without a code is an ordinary one, an undated row
+// keeps no era sign, the grand total row carries the trailer in its first three fields.
+std::array<QStringView, Col::Count> lineCells(const Sheet& sh, int r, const Trailer& trailer) {
     std::array<QStringView, Col::Count> cells;
     for (int c = 0; c < Col::Count; ++c)
         cells[std::size_t(c)] = sh.at(r, c);
@@ -96,12 +103,18 @@ void appendBookLine(const MainState& s, int r, QString& line) {
         cells[Col::Code] = RowCode::Ordinary;
     if (r > 0 && cells[Col::Ymd].isEmpty())
         cells[Col::Seireki] = {};
-    // The trailer rides on the grand total row only, so a reader can tell it from an entry.
-    const bool trailer = r == sh.rowCount() - 1 && r > 0 && isGrandTotalCode(sh.at(r, Col::Code));
-    const QString ppi = trailer ? QString::number(s.platform.screenPixelsPerInch()) : QString();
-    const QString title = trailer ? storableCell(currentNote(s).TitleName) : QString();
-    if (trailer)
-        cells = {kBookVersion, ppi, title, cells[3], cells[4], cells[5], cells[6], cells[7], cells[8]};
+    if (trailer.present) {
+        cells[Col::No] = kBookVersion;
+        cells[Col::Ymd] = trailer.ppi;
+        cells[Col::Kamoku] = trailer.title;
+    }
+    return cells;
+}
+
+// Row r of the sheet as a line of the file, appended to line.
+void appendBookLine(const MainState& s, int r, QString& line) {
+    const Trailer trailer = trailerOf(s, r);
+    const std::array<QStringView, Col::Count> cells = lineCells(s.sheet, r, trailer);
     qsizetype room = 0;
     for (const QStringView cell : cells)
         room += cell.size() + 3;
@@ -111,8 +124,8 @@ void appendBookLine(const MainState& s, int r, QString& line) {
     char16_t* out = begin + at;
     for (int c = 0; c < Col::Count; ++c) {
         const QStringView cell = cells[std::size_t(c)];
-        out = trailer && c <= Col::Kamoku ? writeCsvField(out, cell)
-                                          : writeCell(out, cell, c >= Col::Inkin && c <= Col::Zan);
+        out = trailer.present && c <= Col::Kamoku ? writeCsvField(out, cell)
+                                                  : writeCell(out, cell, c >= Col::Inkin && c <= Col::Zan);
     }
     line.truncate(out - begin);
 }
