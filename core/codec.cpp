@@ -131,19 +131,19 @@ namespace {
 // Hands the lines of text to take: cut at CR LF, a lone LF or a lone CR; a final line end adds no
 // line.
 template <typename Take> void forEachLine(QStringView text, Take&& take) {
-    qsizetype start = 0;
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        take(text.sliced(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+    qsizetype lf = -1; // the next LF at or after start, n when there is none
+    for (qsizetype start = 0; start < n;) {
+        if (lf < start) {
+            lf = text.indexOf(QChar(u'\n'), start);
+            lf = lf < 0 ? n : lf;
+        }
+        const qsizetype cr = text.sliced(start, lf - start).indexOf(QChar(u'\r'));
+        const qsizetype end = cr < 0 ? lf : start + cr;
+        take(text.sliced(start, end - start));
+        const bool crlf = end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n';
+        start = end + (crlf ? 2 : 1);
     }
-    if (start < n)
-        take(text.sliced(start));
 }
 
 } // namespace
