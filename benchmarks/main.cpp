@@ -1,6 +1,7 @@
 // Times loading, saving and recalculating generated books and prints the medians.
 #include "benchmarks/bookgen.h"
 #include "benchmarks/entrybench.h"
+#include "benchmarks/floor.h"
 #include "benchmarks/measure.h"
 #include "benchmarks/optionsbench.h"
 #include "benchmarks/printbench.h"
@@ -70,9 +71,19 @@ void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
         [&] { NoteKeisan(s, Sender::ExtGrid1, false, true); });
     s.lno = 1;
 
+    // The floor of the same book in the same run: read, decode, split; join, encode, write.
+    floorbook::Rows floorRows;
+    const Figure loadFloor = measure(
+        runs, [] {}, [&] { floorRows = floorbook::load(path); });
+    const QString floorPath = QDir(folder).filePath(QStringLiteral("floor%1.csv").arg(rows));
+    const Figure saveFloor = measure(
+        runs, [] {}, [&] { floorbook::save(floorPath, floorRows); });
+
     out << QStringLiteral("%1 rows (medians of %2 runs)\n").arg(rows).arg(runs);
-    out << show(QStringLiteral("load (decode, split, cells, recalc)"), load);
-    out << show(QStringLiteral("save (recalc, encode, write)"), save);
+    out << show(QStringLiteral("load (decode, split, cells, recalc)"), load, loadFloor);
+    out << show(QStringLiteral("  floor: read, decode, split"), loadFloor);
+    out << show(QStringLiteral("save (recalc, encode, write)"), save, saveFloor);
+    out << show(QStringLiteral("  floor: join, encode, write"), saveFloor);
     out << show(QStringLiteral("full recalculation"), full);
     out << show(QStringLiteral("partial recalculation, row 10"), partial);
     out.flush();

@@ -62,3 +62,10 @@ inline Figure measure(int runs, const std::function<void()>& prepare, const std:
 inline QString show(const QString& name, const Figure& f) {
     return QStringLiteral("  %1 %2 ms (processor %3 ms)\n").arg(name, -34).arg(f.wall, 7, 'f', 3).arg(f.cpu, 0, 'f', 3);
 }
+
+// The figure and its ratio to the floor of the same work, wall clock and processor time.
+inline QString show(const QString& name, const Figure& f, const Figure& floor) {
+    return show(name, f).chopped(1) + QStringLiteral(", %1x its floor (processor %2x)\n")
+                                          .arg(f.wall / floor.wall, 0, 'f', 2)
+                                          .arg(f.cpu / floor.cpu, 0, 'f', 2);
+}

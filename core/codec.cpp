@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 
 #if defined(Q_OS_WIN)
@@ -24,6 +25,9 @@ constexpr const char* kCodecName = "windows-31j";
 constexpr QStringConverter::Flag kWhole = QStringConverter::Flag::Stateless;
 // The converter turns this private-use character into the numero sign, which reads back as itself.
 constexpr char16_t kOneWayCharacter = 0xF86F;
+
+// The lowest character lookalike() replaces.
+constexpr char16_t kFirstLookalike = 0x00A2;
 
 QChar lookalike(char16_t c) {
     switch (c) {
@@ -122,37 +126,71 @@ Encoded encode(const QString& text) {
     return result;
 }
 
+namespace {
+
+// Hands the lines of text to take: cut at CR LF, a lone LF or a lone CR; a final line end adds no
+// line.
+template <typename Take> void forEachLine(QStringView text, Take&& take) {
+    const qsizetype n = text.size();
+    qsizetype lf = -1; // the next LF at or after start, n when there is none
+    for (qsizetype start = 0; start < n;) {
+        if (lf < start) {
+            lf = text.indexOf(QChar(u'\n'), start);
+            lf = lf < 0 ? n : lf;
+        }
+        const qsizetype cr = text.sliced(start, lf - start).indexOf(QChar(u'\r'));
+        const qsizetype end = cr < 0 ? lf : start + cr;
+        take(text.sliced(start, end - start));
+        const bool crlf = end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n';
+        start = end + (crlf ? 2 : 1);
+    }
+}
+
+} // namespace
+
 QStringList splitLines(const QString& text) {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines << text.mid(start);
+    forEachLine(text, [&lines](QStringView line) { lines << line.toString(); });
     return lines;
 }
 
-ReadResult readLines(const QString& path) {
-    ReadResult result;
+namespace {
+
+// Opens the file and reads it whole; false with the result's status set when that fails.
+bool readBytes(const QString& path, ReadResult& result, QByteArray& bytes) {
     QFile file(path);
     if (!file.exists()) {
         result.status = Status::Missing;
-        return result;
+        return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         result.status = Status::ReadFailed;
         result.errorString = file.errorString();
-        return result;
+        return false;
     }
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
+    return true;
+}
+
+// About the number of lines: exact for line ends of one kind.
+qsizetype lineCount(const QByteArray& bytes) {
+    return std::max(std::count(bytes.cbegin(), bytes.cend(), '\n'), std::count(bytes.cbegin(), bytes.cend(), '\r')) + 1;
+}
+
+// The end of the run of whole lines that starts at `start` and holds about kChunkBytes.
+qsizetype chunkEnd(const QByteArray& bytes, qsizetype start) {
+    constexpr qsizetype kChunkBytes = 64 * 1024;
+    const qsizetype newline = start + kChunkBytes < bytes.size() ? bytes.indexOf('\n', start + kChunkBytes) : -1;
+    return newline < 0 ? bytes.size() : newline + 1;
+}
+
+} // namespace
+
+ReadResult readLines(const QString& path) {
+    ReadResult result;
+    QByteArray bytes;
+    if (!readBytes(path, result, bytes))
+        return result;
     const Decoded decoded = decode(bytes);
     if (!decoded.ok) {
         result.status = Status::BadBytes;
@@ -163,46 +201,92 @@ ReadResult readLines(const QString& path) {
     return result;
 }
 
+ReadResult readEachLine(const QString& path, const std::function<void(qsizetype lines)>& expect,
+                        const LineTaker& take) {
+    ReadResult result;
+    QByteArray bytes;
+    if (!readBytes(path, result, bytes))
+        return result;
+    expect(lineCount(bytes));
+    // The bytes are decoded a run of whole lines at a time: a line end byte is never part of a
+    // two-byte character of code page 932, so each run decodes as it would within the whole text.
+    QStringDecoder decoder(kCodecName, kWhole);
+    QString text;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype end = chunkEnd(bytes, start);
+        text.resize(decoder.requiredSpace(end - start));
+        const QChar* last = decoder.appendToBuffer(text.data(), QByteArrayView(bytes).sliced(start, end - start));
+        if (decoder.hasError())
+            break;
+        forEachLine(QStringView(text.constData(), last), take);
+        start = end;
+    }
+    if (decoder.hasError()) {
+        result.status = Status::BadBytes;
+        result.badByte = decode(bytes).badByte;
+    }
+    return result;
+}
+
 namespace {
 
-// Locates the character at index `at` of the joined text as line and column.
-void locate(const QStringList& lines, qsizetype at, WriteResult& result) {
-    qsizetype offset = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        const qsizetype end = offset + lines.at(i).size();
-        if (at < end) {
-            result.badLine = i;
-            result.badColumn = int(at - offset);
-            const QString mapped = mapLookalikes(lines.at(i));
-            const int len =
-                (result.badColumn + 1 < mapped.size() && mapped.at(result.badColumn).isHighSurrogate()) ? 2 : 1;
-            result.badText = mapped.mid(result.badColumn, len);
-            return;
-        }
-        offset = end + 2; // CR LF
+// The line without the characters mapLookalikes replaces: the line itself when it has none,
+// otherwise its mapped copy in `mapped`. oneWay tells whether it holds kOneWayCharacter.
+QStringView mappedLine(QStringView line, QString& mapped, bool& oneWay) {
+    bool differs = false;
+    oneWay = false;
+    for (const QChar c : line) {
+        if (c.unicode() < kFirstLookalike)
+            continue; // the common case: no character below has a look-alike or goes one way
+        differs = differs || lookalike(c.unicode()) != c;
+        oneWay = oneWay || c.unicode() == kOneWayCharacter;
     }
+    if (!differs)
+        return line;
+    mapped = mapLookalikes(line.toString());
+    return mapped;
+}
+
+// Names the first character of line i that code page 932 cannot hold.
+WriteResult unencodableLine(int i, QStringView mappedText) {
+    WriteResult result;
+    result.status = Status::Unencodable;
+    const QString mapped = mappedText.toString();
+    result.badLine = i;
+    result.badColumn = int(std::max<qsizetype>(0, firstUnencodable(mapped)));
+    const int len = (result.badColumn + 1 < mapped.size() && mapped.at(result.badColumn).isHighSurrogate()) ? 2 : 1;
+    result.badText = mapped.mid(result.badColumn, len);
+    return result;
 }
 
 } // namespace
 
 WriteResult writeLines(const QString& path, const QStringList& lines) {
-    WriteResult result;
-    QString text;
-    qsizetype total = 0;
-    for (const QString& line : lines)
-        total += line.size() + 2;
-    text.reserve(total);
-    for (const QString& line : lines) {
-        text += line;
-        text += QLatin1String("\r\n");
+    return writeEachLine(path, int(lines.size()), [&lines](int i, QString&) { return QStringView(lines.at(i)); });
+}
+
+WriteResult writeEachLine(const QString& path, int count, const LineMaker& make) {
+    QStringEncoder encoder(kCodecName, kWhole);
+    QByteArray bytes;
+    QString buffer;
+    QString mapped;
+    for (int i = 0; i < count; ++i) {
+        buffer.truncate(0); // keeps its room for the next line
+        bool oneWay = false;
+        const QStringView line = mappedLine(make(i, buffer), mapped, oneWay);
+        const qsizetype at = bytes.size();
+        const qsizetype needed = at + encoder.requiredSpace(line.size()) + 2;
+        if (needed > bytes.capacity())
+            bytes.reserve(std::max(needed, 2 * bytes.capacity()));
+        bytes.resize(needed);
+        char* end = encoder.appendToBuffer(bytes.data() + at, line);
+        if (encoder.hasError() || oneWay)
+            return unencodableLine(i, line);
+        *end++ = '\r';
+        *end++ = '\n';
+        bytes.truncate(end - bytes.constData());
     }
-    const Encoded encoded = encode(text);
-    if (!encoded.ok) {
-        result.status = Status::Unencodable;
-        locate(lines, encoded.badChar, result);
-        return result;
-    }
-    return writeBytes(path, encoded.bytes);
+    return writeBytes(path, bytes);
 }
 
 namespace {

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 // Every text file of the program: code page 932 (Shift_JIS as Windows extends it), lines ending
 // CR LF, no byte order mark. Writing never drops a character silently and replaces the file
@@ -46,6 +49,13 @@ struct ReadResult {
 };
 ReadResult readLines(const QString& path);
 
+// Reads the file one line at a time: each line is decoded on its own and handed to take as
+// splitLines would cut the decoded text, so the whole text never stands in memory at once. Before
+// the first line, expect gets the number of lines at most (to reserve room). The result's lines
+// stay empty; when its status is not Ok, the lines handed over are to be dropped.
+using LineTaker = std::function<void(QStringView line)>;
+ReadResult readEachLine(const QString& path, const std::function<void(qsizetype lines)>& expect, const LineTaker& take);
+
 struct WriteResult {
     Status status = Status::Ok;
     int badLine = -1;   // 0-based line of the character that has no place in code page 932
@@ -56,6 +66,12 @@ struct WriteResult {
 };
 // Writes every line followed by CR LF, replacing the file atomically.
 WriteResult writeLines(const QString& path, const QStringList& lines);
+
+// Writes `count` lines made one at a time, each followed by CR LF, replacing the file atomically as
+// writeLines does. make(i, buffer) returns line i: built in buffer (handed over empty) or standing
+// elsewhere. Only the encoded bytes of the whole file are held, never its text.
+using LineMaker = std::function<QStringView(int i, QString& buffer)>;
+WriteResult writeEachLine(const QString& path, int count, const LineMaker& make);
 
 // Replaces the file with bytes atomically: they go to a temporary file beside it, which takes the
 // file's place only once every byte was written and the disk has confirmed it. On any failure the

@@ -14,9 +14,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTextStream>
 
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+#if defined(__GLIBC__)
+constexpr int kOwnMappingBytes = 128 * 1024; // glibc's initial threshold, kept from growing
+#endif
 
 struct Options {
     QString format;
@@ -61,7 +73,7 @@ void readSettings(MainState& s) {
 // Loads, recalculates and writes one book; returns the exit status. Without a format the book is
 // saved as csv.
 int convertBook(const QString& source, const QString& target, const ConvertFormat* format, const QString& paper,
-                QTextStream& err) {
+                QTextStream& err, BookAfterRun after) {
     const QString shown = QDir::toNativeSeparators(source);
     // Questions take their default answer and every text goes to standard error, so the
     // conversion runs unattended and still says what the program would have said.
@@ -73,6 +85,12 @@ int convertBook(const QString& source, const QString& target, const ConvertForma
     SystemPlatform platform;
     Clock clock;
     MainState s(prompter, platform, clock);
+    s.headless = true;
+    // Freeing the sheet cell by cell would only delay the end of the process.
+    const auto leaveSheet = qScopeGuard([&s, after] {
+        if (after == BookAfterRun::LeftToExit)
+            new Sheet(std::move(s.sheet)); // deliberately never freed
+    });
     if (format && format->prepare)
         format->prepare();
     readSettings(s);
@@ -116,7 +134,7 @@ bool isConvertCommand(int argc, char** argv) {
     return false;
 }
 
-int runConvert(const QStringList& args, QTextStream& err, std::span<const ConvertFormat> formats) {
+int runConvert(const QStringList& args, QTextStream& err, std::span<const ConvertFormat> formats, BookAfterRun after) {
     Options o;
     if (!parseArgs(args, o)) {
         err << convertmsg::Usage << '\n';
@@ -153,17 +171,28 @@ int runConvert(const QStringList& args, QTextStream& err, std::span<const Conver
         return 1;
     }
     const QString name = format ? source.completeBaseName() + u'.' + format->suffix : source.fileName();
-    const int status = convertBook(source.absoluteFilePath(), QDir(outDir).filePath(name), format, o.paper, err);
+    const int status = convertBook(source.absoluteFilePath(), QDir(outDir).filePath(name), format, o.paper, err, after);
     err.flush();
     return status;
 }
 
 int convertMain(int argc, char** argv, std::span<const ConvertFormat> formats) {
+#if defined(__GLIBC__)
+    // The large buffers of a conversion (the file's bytes, the rows) are freed and made again in
+    // other sizes: kept out of the heap, they go back to the system when freed instead of staying
+    // as gaps the next smaller buffers cannot use.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     // No window is shown; the offscreen platform still measures the title texts as the sheet does.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    return runConvert(args, err, formats);
+    const int status = runConvert(args, err, formats, BookAfterRun::LeftToExit);
+    // Everything is written and closed: taking the application down (its font database among it)
+    // would only delay the end of the process.
+    err.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

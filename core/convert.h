@@ -29,9 +29,14 @@ struct ConvertFormat {
 
 // True when the command line asks for a conversion rather than the window.
 bool isConvertCommand(int argc, char** argv);
+// What becomes of the loaded book after the conversion: freed, or left to the operating system,
+// which takes a process's memory back at once when the process ends right after.
+enum class BookAfterRun { Freed, LeftToExit };
+
 // Runs a conversion; args are the arguments after the program name. Returns the exit status:
 // 0 written, 1 the book could not be loaded, recalculated or written, 2 a wrong command line.
 // `formats` are the formats besides csv.
-int runConvert(const QStringList& args, QTextStream& err, std::span<const ConvertFormat> formats = {});
+int runConvert(const QStringList& args, QTextStream& err, std::span<const ConvertFormat> formats = {},
+               BookAfterRun after = BookAfterRun::Freed);
 // Entry for main(): makes a window-less application and runs the conversion.
 int convertMain(int argc, char** argv, std::span<const ConvertFormat> formats = {});

@@ -1,28 +1,9 @@
 #include "core/csvline.h"
 
+#include <algorithm>
+
 void SplitCsvLine(const QString& line, QStringList& fields) {
-    const QStringView text(line);
-    qsizetype pos = 0;
-    const qsizetype n = text.size();
-    while (pos < n) {
-        if (text.at(pos) == u'"') {
-            const qsizetype close = text.indexOf(u'"', pos + 1);
-            if (close < 0) {
-                fields << text.mid(pos + 1).toString();
-                return;
-            }
-            fields << text.mid(pos + 1, close - pos - 1).toString();
-            pos = close + 2; // the closing quote and the comma after it
-            continue;
-        }
-        const qsizetype comma = text.indexOf(u',', pos);
-        if (comma < 0) {
-            fields << text.mid(pos).toString();
-            return;
-        }
-        fields << text.mid(pos, comma - pos).toString();
-        pos = comma + 1;
-    }
+    forEachCsvField(line, [&fields](qsizetype, QStringView field) { fields << field.toString(); });
 }
 
 QStringList SplitCsvLine(const QString& line) {
@@ -31,17 +12,27 @@ QStringList SplitCsvLine(const QString& line) {
     return fields;
 }
 
+char16_t* writeCsvField(char16_t* out, QStringView field) {
+    const bool quoted = indexOfUnit(field, u',') >= 0;
+    if (quoted)
+        *out++ = u'"';
+    out = std::copy(field.utf16(), field.utf16() + field.size(), out);
+    if (quoted)
+        *out++ = u'"';
+    *out++ = u',';
+    return out;
+}
+
+void appendCsvField(QString& line, QStringView field) {
+    const qsizetype at = line.size();
+    line.resize(at + field.size() + 3);
+    char16_t* begin = reinterpret_cast<char16_t*>(line.data());
+    line.truncate(writeCsvField(begin + at, field) - begin);
+}
+
 QString JoinCsvLine(const QStringList& fields) {
     QString line;
-    for (const QString& field : fields) {
-        if (field.contains(u',')) {
-            line += u'"';
-            line += field;
-            line += u'"';
-        } else {
-            line += field;
-        }
-        line += u',';
-    }
+    for (const QString& field : fields)
+        appendCsvField(line, field);
     return line;
 }

@@ -106,6 +106,7 @@ struct MainState {
     bool sortData = false;
     bool sheetModified = false;
     bool start = true;
+    bool headless = false; // a conversion from the command line: no window, nothing to undo
     bool SaveError = false;
     int TimeOver = 0;
 

@@ -38,6 +38,9 @@ public:
     const Row& row(int r) const { return m_rows[std::size_t(r)]; }
     Row& row(int r) { return m_rows[std::size_t(r)]; }
 
+    // Takes the rows as they are, in place of all rows.
+    void setRows(std::vector<Row> rows) { m_rows = std::move(rows); }
+
     // Inserts an empty row before `row` (row == rowCount() appends); removes a row.
     void insertRow(int row);
     void removeRow(int row);

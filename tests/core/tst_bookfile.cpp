@@ -345,6 +345,48 @@ private slots:
         QVERIFY(!QFile::exists(b.path(QStringLiteral("bad.old"))));
     }
 
+    // A book loaded from its file, then a file that is refused: everything the load would set
+    // stays as the first load left it.
+    void refusedLoadKeepsTheLoadedBook_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray sibling = bytesOf({kTitleLine, kRow1, "2,06.05.01,食費,x,,1200,8800, ,20240501,x,"});
+        QTest::newRow("sibling program's book") << "other.csv" << sibling << kSiblingText;
+        QTest::newRow("not a book") << "other.txt" << bytesOf({kTitleLine, kRow1, kTrailer})
+                                    << QStringLiteral("現金出納帳以外が指定されました。読込できません。");
+        QTest::newRow("not code page 932")
+            << "other.csv" << bytesOf({kTitleLine}) + QByteArray("1,\x81\x20,\r\n") << brokenText("other.csv");
+    }
+    void refusedLoadKeepsTheLoadedBook() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        Book b;
+        const QString book = b.put(QStringLiteral("book.csv"), bytesOf({kTitleLine, kRow1, kRow2, kTrailer}));
+        QVERIFY(b.openByDialog(book));
+        QCOMPARE(b.s.maxl, 3);
+        const auto rows = rowsOf(b.s.sheet);
+        const QString caption = b.s.caption;
+        const QString status = b.s.statusMax;
+        const QString history = b.s.historyCaptions[0];
+        const auto start = b.s.UndoListStart.rows;
+        const QString other = b.put(name, bytes);
+        b.prompter.clear();
+        QVERIFY(!b.openByDialog(other));
+        QCOMPARE(b.prompter.texts(), QStringList{message});
+        QVERIFY(rowsOf(b.s.sheet) == rows);
+        QCOMPARE(b.s.maxl, 3);
+        QCOMPARE(b.s.caption, caption);
+        QCOMPARE(b.s.SaveName, QStringLiteral("book.csv"));
+        QCOMPARE(b.s.com.PathName, book);
+        QCOMPARE(b.s.tempPathName, book);
+        QCOMPARE(b.s.statusMax, status);
+        QCOMPARE(b.s.historyCaptions[0], history);
+        QVERIFY(b.s.UndoListStart.rows == start);
+        QVERIFY(!b.s.sheetModified);
+    }
+
     // An amount is read exactly or reported: it keeps the file's text, and the book is not saved
     // until it reads as a number.
     void unreadableAmountIsKeptAndNotSaved_data() {

@@ -74,6 +74,35 @@ private slots:
         QCOMPARE(codec::splitLines(text), lines);
     }
 
+    // The file read one line at a time cuts the lines where splitLines cuts the whole text, also
+    // where the lines end in every way across the runs the bytes are decoded in.
+    void readsEachLineAsSplitLines_data() {
+        splitsLines_data();
+        QString text;
+        QStringList lines;
+        const QString ends[] = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
+        for (int i = 0; i < 9000; ++i) {
+            lines << QStringLiteral("%1,会費,").arg(i) + (i % 7 == 0 ? QString() : QStringLiteral("摘要"));
+            text += lines.constLast() + ends[i % 3];
+        }
+        QTest::newRow("longer than one run, every kind of line end") << text << lines;
+    }
+    void readsEachLineAsSplitLines() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(codec::encode(text).bytes);
+        file.close();
+        QStringList read;
+        const codec::ReadResult result = codec::readEachLine(
+            path, [](qsizetype) {}, [&read](QStringView line) { read << line.toString(); });
+        QVERIFY(result.ok());
+        QCOMPARE(read, lines);
+    }
+
     void writesAndReadsBack() {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.csv");
