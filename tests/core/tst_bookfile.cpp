@@ -362,7 +362,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        Book b;
+        CashBoxBook b;
         const QString book = b.put(QStringLiteral("book.csv"), bytesOf({kTitleLine, kRow1, kRow2, kTrailer}));
         QVERIFY(b.openByDialog(book));
         QCOMPARE(b.s.maxl, 3);
