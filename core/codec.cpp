@@ -261,34 +261,6 @@ WriteResult unencodableLine(int i, QStringView mappedText) {
 
 } // namespace
 
-WriteResult writeLines(const QString& path, const QStringList& lines) {
-    return writeEachLine(path, int(lines.size()), [&lines](int i, QString&) { return QStringView(lines.at(i)); });
-}
-
-WriteResult writeEachLine(const QString& path, int count, const LineMaker& make) {
-    QStringEncoder encoder(kCodecName, kWhole);
-    QByteArray bytes;
-    QString buffer;
-    QString mapped;
-    for (int i = 0; i < count; ++i) {
-        buffer.truncate(0); // keeps its room for the next line
-        bool oneWay = false;
-        const QStringView line = mappedLine(make(i, buffer), mapped, oneWay);
-        const qsizetype at = bytes.size();
-        const qsizetype needed = at + encoder.requiredSpace(line.size()) + 2;
-        if (needed > bytes.capacity())
-            bytes.reserve(std::max(needed, 2 * bytes.capacity()));
-        bytes.resize(needed);
-        char* end = encoder.appendToBuffer(bytes.data() + at, line);
-        if (encoder.hasError() || oneWay)
-            return unencodableLine(i, line);
-        *end++ = '\r';
-        *end++ = '\n';
-        bytes.truncate(end - bytes.constData());
-    }
-    return writeBytes(path, bytes);
-}
-
 namespace {
 
 int syncToDisk(int fd) {
@@ -303,37 +275,98 @@ int syncToDisk(int fd) {
 
 SyncCall currentSync = syncToDisk;
 
-WriteResult writeFailed(QSaveFile& file, const QString& errorString) {
-    WriteResult result;
-    result.status = Status::WriteFailed;
-    result.errorString = errorString;
-    file.cancelWriting(); // the temporary file goes, the old file was never touched
-    return result;
-}
+// A file replaced atomically: the bytes go to a temporary file beside it, opened at the first
+// bytes, which takes the file's place only once every byte was written and the disk has confirmed
+// it. Left unfinished, or on any failure, the temporary file goes and the old file stays as it was.
+class AtomicFile {
+public:
+    explicit AtomicFile(const QString& path) : m_file(path) {}
+    // False when the bytes could not be written; failure() then says why.
+    bool append(const char* data, qsizetype size) {
+        // Unbuffered, so a write the disk refuses fails here: QSaveFile::commit() does not notice a
+        // failure of the buffer flush it makes itself, and would put a cut file in the old one's place.
+        if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return fail(m_file.errorString());
+        for (qsizetype done = 0; done < size;) {
+            // A full disk first takes part of the bytes; writing the rest then reports why.
+            const qint64 written = m_file.write(data + done, size - done);
+            if (written <= 0)
+                return fail(m_file.errorString());
+            done += written;
+        }
+        return true;
+    }
+    WriteResult finish() {
+        if (!append(nullptr, 0))
+            return m_failure;
+        // commit() ignores a failed sync too; a disk that cannot keep the bytes must not get the file.
+        if (const int error = m_file.handle() >= 0 ? currentSync(m_file.handle()) : 0) {
+            fail(qt_error_string(error));
+            return m_failure;
+        }
+        if (!m_file.commit()) {
+            fail(m_file.errorString());
+            return m_failure;
+        }
+        return {};
+    }
+    const WriteResult& failure() const { return m_failure; }
+
+private:
+    bool fail(const QString& why) {
+        m_failure.status = Status::WriteFailed;
+        m_failure.errorString = why;
+        m_file.cancelWriting(); // the temporary file goes, the old file was never touched
+        return false;
+    }
+
+    QSaveFile m_file;
+    WriteResult m_failure;
+};
 
 } // namespace
 
+WriteResult writeLines(const QString& path, const QStringList& lines) {
+    return writeEachLine(path, int(lines.size()), [&lines](int i, QString&) { return QStringView(lines.at(i)); });
+}
+
+WriteResult writeEachLine(const QString& path, int count, const LineMaker& make) {
+    // The encoded lines go to the file a piece at a time: the whole file is never held.
+    constexpr qsizetype kPiece = 64 * 1024;
+    QStringEncoder encoder(kCodecName, kWhole);
+    AtomicFile file(path);
+    QByteArray bytes;
+    bytes.reserve(kPiece);
+    QString buffer;
+    QString mapped;
+    for (int i = 0; i < count; ++i) {
+        buffer.truncate(0); // keeps its room for the next line
+        bool oneWay = false;
+        const QStringView line = mappedLine(make(i, buffer), mapped, oneWay);
+        const qsizetype at = bytes.size();
+        bytes.resize(at + encoder.requiredSpace(line.size()) + 2);
+        char* end = encoder.appendToBuffer(bytes.data() + at, line);
+        if (encoder.hasError() || oneWay)
+            return unencodableLine(i, line); // the unfinished file goes, the old one stays
+        *end++ = '\r';
+        *end++ = '\n';
+        bytes.truncate(end - bytes.constData());
+        if (bytes.size() >= kPiece) {
+            if (!file.append(bytes.constData(), bytes.size()))
+                return file.failure();
+            bytes.truncate(0);
+        }
+    }
+    if (!file.append(bytes.constData(), bytes.size()))
+        return file.failure();
+    return file.finish();
+}
+
 WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so a write the disk refuses fails here: QSaveFile::commit() does not notice a
-    // failure of the buffer flush it makes itself, and would put a cut file in the old one's place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeFailed(file, file.errorString());
-    for (qsizetype done = 0; done < bytes.size();) {
-        // A full disk first takes part of the bytes; writing the rest then reports why.
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return writeFailed(file, file.errorString());
-        done += written;
-    }
-    // commit() ignores a failed sync too; a disk that cannot keep the bytes must not get the file.
-    if (file.handle() >= 0) {
-        if (const int error = currentSync(file.handle()))
-            return writeFailed(file, qt_error_string(error));
-    }
-    if (!file.commit())
-        return writeFailed(file, file.errorString());
-    return {};
+    AtomicFile file(path);
+    if (!file.append(bytes.constData(), bytes.size()))
+        return file.failure();
+    return file.finish();
 }
 
 ScopedSyncCall::ScopedSyncCall(SyncCall call) : m_previous(currentSync) {

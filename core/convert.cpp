@@ -108,15 +108,18 @@ int convertBook(const QString& source, const QString& target, const ConvertForma
     }
     s.start = false;
     s.lno = 1;
-    if (NoteKeisan(s, Sender::None, false, false)) {
-        err << QString::fromLatin1(convertmsg::RecalcFailed).arg(shown) << '\n';
-        return 1;
-    }
-    // The csv save refuses a book with an amount it cannot read, as it does in the window.
-    if (format)
+    // The csv save recalculates the book itself and says so when it cannot; another format is
+    // written from the sheet as it stands. The csv save refuses a book with an amount it cannot
+    // read, as it does in the window.
+    if (format) {
+        if (NoteKeisan(s, Sender::None, false, false)) {
+            err << QString::fromLatin1(convertmsg::RecalcFailed).arg(shown) << '\n';
+            return 1;
+        }
         s.SaveError = !format->write(s, target, paper);
-    else
+    } else {
         FileSave1Execute(s, Sender::FileSaveAs1);
+    }
     if (s.SaveError) {
         err << QString::fromLatin1(convertmsg::SaveFailed).arg(QDir::toNativeSeparators(target)) << '\n';
         return 1;

@@ -119,17 +119,28 @@ private slots:
         QCOMPARE(back.lines, lines);
     }
 
+    // A character with no place in code page 932 refuses the whole write, also when it stands
+    // after the first pieces of a long book have already gone to the temporary file.
+    void refusedWriteKeepsOldFile_data() {
+        QTest::addColumn<int>("before"); // lines of the new text ahead of the bad one
+        QTest::newRow("second line") << 1;
+        QTest::newRow("after the first pieces") << 20000;
+    }
     void refusedWriteKeepsOldFile() {
+        QFETCH(int, before);
         QTemporaryDir dir;
         const QString path = dir.filePath("a.csv");
         QVERIFY(codec::writeLines(path, {QStringLiteral("old")}).ok());
-        const codec::WriteResult r = codec::writeLines(path, {QStringLiteral("ok"), QStringLiteral("x한")});
+        QStringList lines(before, QStringLiteral("1,06.04.01,食費,スーパー,,1200,8800, ,20240401,"));
+        lines << QStringLiteral("x한");
+        const codec::WriteResult r = codec::writeLines(path, lines);
         QCOMPARE(r.status, codec::Status::Unencodable);
-        QCOMPARE(r.badLine, 1);
+        QCOMPARE(r.badLine, before);
         QCOMPARE(r.badColumn, 1);
         QCOMPARE(r.badText, QStringLiteral("한"));
         QCOMPARE(codec::readLines(path).lines, QStringList{"old"});
-        QVERIFY(codec::describeWriteError(path, r).contains(QStringLiteral("2行目")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.csv"});
+        QVERIFY(codec::describeWriteError(path, r).contains(QStringLiteral("%1行目").arg(before + 1)));
     }
 
     void failedWriteIsReported() {
@@ -142,18 +153,23 @@ private slots:
     // so its bytes reach the disk only when the file is closed.
     void fullDiskKeepsTheOldFile_data() {
         QTest::addColumn<qint64>("room");
-        QTest::newRow("no room at all") << qint64(0);
-        QTest::newRow("room for part of it") << qint64(4096);
+        QTest::addColumn<bool>("lineByLine"); // written as lines, a piece at a time
+        QTest::newRow("no room at all") << qint64(0) << false;
+        QTest::newRow("room for part of it") << qint64(4096) << false;
+        QTest::newRow("line by line, room for part of it") << qint64(4096) << true;
     }
     void fullDiskKeepsTheOldFile() {
         QFETCH(qint64, room);
+        QFETCH(bool, lineByLine);
         SmallDisk disk;
         SKIP_WITHOUT_SMALL_DISK(disk);
         const QString path = disk.filePath(QStringLiteral("book.csv"));
         const QByteArray old(8000, 'o');
         QVERIFY(codec::writeBytes(path, old).ok());
         QVERIFY(disk.fill(room));
-        const codec::WriteResult r = codec::writeBytes(path, QByteArray(10000, 'n'));
+        const QString line(98, u'n'); // 100 bytes with its line end
+        const codec::WriteResult r = lineByLine ? codec::writeLines(path, QStringList(2000, line))
+                                                : codec::writeBytes(path, QByteArray(10000, 'n'));
         QCOMPARE(r.status, codec::Status::WriteFailed);
         QCOMPARE(r.errorString, qt_error_string(ENOSPC));
         QCOMPARE(contentOf(path), old);
