@@ -2,6 +2,7 @@
 
 #include "core/bookparts.h"
 #include "core/filestamp.h"
+#include "core/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,21 +41,6 @@ QString autoBackupPath(const MainState& s, const QString& path) {
     return QDir(QDir(folder).filePath(QStringLiteral("AutoBak"))).filePath(saveBackupPath(QFileInfo(path).fileName()));
 }
 
-// Copies a file through a temporary one, so a failed copy leaves the old target whole. The copy
-// keeps the source's last-write time, which the next renewal compares.
-static bool replaceCopy(const QString& source, const QString& target) {
-    const QString temp = target + QStringLiteral(".tmp");
-    QFile::remove(temp);
-    if (!QFile::copy(source, temp))
-        return false;
-    QFile copy(temp);
-    if (copy.open(QIODevice::ReadWrite))
-        copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-    copy.close();
-    QFile::remove(target);
-    return QFile::rename(temp, target);
-}
-
 void BackupCashFile(MainState& s) {
     const QString book = s.com.PathName;
     const QString backup = dayBackupPath(book);
@@ -66,5 +52,6 @@ void BackupCashFile(MainState& s) {
     const QDate backupDay = FileStampOf(backup).date();
     if (backupDay.isValid() && backupDay.daysTo(bookDay) < kDayBackupAge)
         return;
-    replaceCopy(book, backup);
+    QString error;
+    replaceWithCopy(book, backup, error); // a failed renewal keeps the copy there was
 }

@@ -20,30 +20,6 @@ std::filesystem::path fsPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
 
-// Copies source to target through a temporary file beside the target, so that the target is either
-// the old file or the complete copy. The copy keeps the source's last-write time.
-bool replaceWithCopy(const QString& source, const QString& target, QString& error) {
-    const QString temp = target + QStringLiteral(".copying~");
-    QFile::remove(temp);
-    QFile in(source);
-    if (!in.copy(temp)) {
-        error = in.errorString();
-        return false;
-    }
-    QFile out(temp);
-    if (out.open(QIODevice::ReadWrite))
-        out.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-    out.close();
-    std::error_code ec;
-    std::filesystem::rename(fsPath(temp), fsPath(target), ec);
-    if (ec) {
-        QFile::remove(temp);
-        error = QString::fromLocal8Bit(ec.message());
-        return false;
-    }
-    return true;
-}
-
 // Sockets, pipes and devices are not files to copy: reading a pipe would wait forever.
 constexpr QDir::Filters kCopyEntries = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
 
@@ -87,6 +63,28 @@ struct TreeCopy {
 };
 
 } // namespace
+
+bool replaceWithCopy(const QString& source, const QString& target, QString& error) {
+    const QString temp = target + QStringLiteral(".copying~");
+    QFile::remove(temp);
+    QFile in(source);
+    if (!in.copy(temp)) {
+        error = in.errorString();
+        return false;
+    }
+    QFile out(temp);
+    if (out.open(QIODevice::ReadWrite))
+        out.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+    out.close();
+    std::error_code ec;
+    std::filesystem::rename(fsPath(temp), fsPath(target), ec);
+    if (ec) {
+        QFile::remove(temp);
+        error = QString::fromLocal8Bit(ec.message());
+        return false;
+    }
+    return true;
+}
 
 bool isSameOrInsideFolder(const QString& path, const QString& folder) {
     const QDir dir(folder);

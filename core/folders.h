@@ -20,6 +20,11 @@ struct FileCopyResult {
 // into the folder of destinationPath, under the same name, replacing what is there.
 FileCopyResult CopyMatchingFiles(const QString& sourcePattern, const QString& destinationPath);
 
+// Copies source to target through a temporary file beside the target, so that the target is either
+// the old file or the complete copy, never missing. The copy keeps the source's last-write time.
+// False with the system's text in error when the copy failed.
+bool replaceWithCopy(const QString& source, const QString& target, QString& error);
+
 // True when path is the folder itself or lies anywhere below it.
 bool isSameOrInsideFolder(const QString& path, const QString& folder);
 
