@@ -35,20 +35,23 @@ void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
     if (!codec::writeLines(path, generateBook(rows)).ok())
         qFatal("cannot write the generated book");
 
-    // Loading as start-up does: by name, no dialog.
-    const Figure load = measure(
+    // Loading as start-up does: by name, no dialog; beside it the floor of the same book: read,
+    // decode, split; join, encode, write.
+    floorbook::Rows floorRows;
+    const auto [load, loadFloor] = measureBesideFloor(
         runs,
         [&] {
             s.start = true;
             s.com.PathName = path;
             s.tempDir = folder;
         },
-        [&] { FileOpen1Execute(s, Sender::FileOpen1); });
+        [&] { FileOpen1Execute(s, Sender::FileOpen1); }, [&] { floorRows = floorbook::load(path); });
     s.start = false;
     s.lno = 1;
 
-    const Figure save = measure(
-        runs, [] {}, [&] { FileSave1Execute(s, Sender::MainWindow); });
+    const QString floorPath = QDir(folder).filePath(QStringLiteral("floor%1.csv").arg(rows));
+    const auto [save, saveFloor] = measureBesideFloor(
+        runs, [] {}, [&] { FileSave1Execute(s, Sender::MainWindow); }, [&] { floorbook::save(floorPath, floorRows); });
     if (s.SaveError)
         qFatal("the generated book was not saved");
 
@@ -71,15 +74,9 @@ void benchBook(QTextStream& out, const QString& folder, int rows, int runs) {
         [&] { NoteKeisan(s, Sender::ExtGrid1, false, true); });
     s.lno = 1;
 
-    // The floor of the same book in the same run: read, decode, split; join, encode, write.
-    floorbook::Rows floorRows;
-    const Figure loadFloor = measure(
-        runs, [] {}, [&] { floorRows = floorbook::load(path); });
-    const QString floorPath = QDir(folder).filePath(QStringLiteral("floor%1.csv").arg(rows));
-    const Figure saveFloor = measure(
-        runs, [] {}, [&] { floorbook::save(floorPath, floorRows); });
-
-    out << QStringLiteral("%1 rows (medians of %2 runs)\n").arg(rows).arg(runs);
+    out << QStringLiteral("%1 rows (medians of %2 runs; load and save taken in turns with their floors)\n")
+               .arg(rows)
+               .arg(runs);
     out << show(QStringLiteral("load (decode, split, cells, recalc)"), load, loadFloor);
     out << show(QStringLiteral("  floor: read, decode, split"), loadFloor);
     out << show(QStringLiteral("save (recalc, encode, write)"), save, saveFloor);

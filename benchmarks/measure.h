@@ -44,11 +44,10 @@ inline double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// `runs` timed calls of `timed`; `prepare` runs untimed before each.
-inline Figure measure(int runs, const std::function<void()>& prepare, const std::function<void()>& timed) {
+// One timed call, added to the samples of its figure.
+struct Samples {
     std::vector<double> wall, cpu;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
+    void take(const std::function<void()>& timed) {
         QElapsedTimer t;
         const double c0 = threadCpuMs();
         t.start();
@@ -56,7 +55,31 @@ inline Figure measure(int runs, const std::function<void()>& prepare, const std:
         wall.push_back(double(t.nsecsElapsed()) / 1e6);
         cpu.push_back(threadCpuMs() - c0);
     }
-    return {median(wall), median(cpu)};
+    Figure figure() const { return {median(wall), median(cpu)}; }
+};
+
+// `runs` timed calls of `timed`; `prepare` runs untimed before each.
+inline Figure measure(int runs, const std::function<void()>& prepare, const std::function<void()>& timed) {
+    Samples samples;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        samples.take(timed);
+    }
+    return samples.figure();
+}
+
+// A figure and its floor, timed in turns run by run, so that a machine that slows down or speeds
+// up while measuring weighs on both alike. `prepare` runs untimed before each call of `timed`.
+inline std::pair<Figure, Figure> measureBesideFloor(int runs, const std::function<void()>& prepare,
+                                                    const std::function<void()>& timed,
+                                                    const std::function<void()>& floor) {
+    Samples program, floorSamples;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        program.take(timed);
+        floorSamples.take(floor);
+    }
+    return {program.figure(), floorSamples.figure()};
 }
 
 inline QString show(const QString& name, const Figure& f) {

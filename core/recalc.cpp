@@ -85,8 +85,12 @@ void setAmount(MainState& s, int row, int col, int32_t value) {
     QString& cell = s.sheet.row(row)[std::size_t(col)];
     if (cell == text)
         return;
-    cell.resize(text.size()); // keeps the cell's buffer where it is large enough
-    writeAmountText(value, reinterpret_cast<char16_t*>(cell.data()) + cell.size());
+    if (cell.isDetached() && cell.capacity() >= text.size()) {
+        cell.resize(text.size()); // the cell's own buffer is large enough
+        writeAmountText(value, reinterpret_cast<char16_t*>(cell.data()) + cell.size());
+        return;
+    }
+    cell = text.toString(); // a buffer of its size: a grown one would be rounded up
 }
 
 void clearCell(MainState& s, int row, int col) {
