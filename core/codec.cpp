@@ -275,8 +275,8 @@ int syncToDisk(int fd) {
 
 SyncCall currentSync = syncToDisk;
 
-// A file replaced atomically: the bytes go to a temporary file beside it, opened at the first
-// bytes, which takes the file's place only once every byte was written and the disk has confirmed
+// A file replaced atomically: the bytes go to a temporary file beside it (opened with the first of
+// them), which takes the file's place only once every byte was written and the disk has confirmed
 // it. Left unfinished, or on any failure, the temporary file goes and the old file stays as it was.
 class AtomicFile {
 public:

@@ -69,7 +69,8 @@ WriteResult writeLines(const QString& path, const QStringList& lines);
 
 // Writes `count` lines made one at a time, each followed by CR LF, replacing the file atomically as
 // writeLines does. make(i, buffer) returns line i: built in buffer (handed over empty) or standing
-// elsewhere. Only the encoded bytes of the whole file are held, never its text.
+// elsewhere. Neither the file's text nor its bytes are ever held whole: the encoded lines go to the
+// temporary file a piece at a time.
 using LineMaker = std::function<QStringView(int i, QString& buffer)>;
 WriteResult writeEachLine(const QString& path, int count, const LineMaker& make);
 
