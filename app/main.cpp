@@ -1,45 +1,46 @@
-// The program's entry: the main window first, then the windows it works with, then the event loop.
-#include "app/appfonts.h"
-#include "app/apptranslation.h"
-#include "app/desktopplatform.h"
-#include "app/entrywindows.h"
-#include "app/form1.h"
-#include "app/toolicons.h"
-#include "core/clock.h"
+// The program's entry. A conversion to csv runs here, without the widget and printing libraries,
+// which it never uses and whose loading would take a large part of its time and memory; the window
+// and every other conversion run in the window's library, loaded from the program's folder.
+#include "app/windowentry.h"
 #include "core/convert.h"
-#include "core/platform.h"
-#include "dialogs/dialogprompter.h"
-#include "lists/listpickers.h"
-#include "print/bookpdf.h"
 
-#include <QApplication>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <cstdio>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
+namespace {
+
+// The folder of the running program, found without an application object.
+QString programFolder() {
+#if defined(Q_OS_WIN)
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return QFileInfo(QString::fromWCharArray(path, int(length))).absolutePath();
+#else
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+#endif
+}
+
+int runWindowLibrary(int argc, char** argv) {
+    QLibrary window(programFolder() + QStringLiteral("/cashbook_window"));
+    using Entry = int (*)(int, char**);
+    const auto entry = reinterpret_cast<Entry>(window.resolve(kWindowEntryName));
+    if (!entry) {
+        std::fprintf(stderr, "cashbook: %s\n", qUtf8Printable(window.errorString()));
+        return 1;
+    }
+    return entry(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    // `--convert-to csv|pdf FILE` runs without a window, before any application object exists.
-    if (isConvertCommand(argc, argv)) {
-        ConvertFormat pdf = pdfConvertFormat();
-        pdf.prepare = [] { setUpFonts(*qGuiApp); };
-        const ConvertFormat formats[] = {pdf};
-        return convertMain(argc, argv, formats);
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("cashbook"));
-    // The desktop matches the windows to the installed entry and its icon by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("cashbook"));
-    QApplication::setWindowIcon(programIcon());
-    setUpFonts(app);
-    installQtTranslation(app);
-
-    DesktopPlatform platform;
-    Clock clock;
-    DialogPrompter prompter(platform);
-    const QStringList arguments = QApplication::arguments();
-    TForm1 Form1(prompter, platform, clock, arguments.size() > 1 ? arguments.at(1) : QString());
-    prompter.setParent(&Form1);
-    prompter.setCommandRunner(
-        [&Form1](const QString& handler, const QString& item) { Form1.runCommand(handler, item); });
-    const EntryWindows windows = createEntryWindows(Form1);
-    prompter.setPickers(windows.kamoku, windows.tekiyou, windows.calender);
-    Form1.show();
-    return app.exec();
+    if (isConvertCommand(argc, argv, QLatin1StringView("csv")))
+        return convertMain(argc, argv);
+    return runWindowLibrary(argc, argv);
 }

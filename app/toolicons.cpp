@@ -150,7 +150,7 @@ QIcon toolIcon(const QString& itemName) {
         return {};
     // The menus and the tool bar share most pictures: each is looked up once for the theme in use,
     // and let go with the application, whose pixmaps the pictures may hold.
-    static std::map<QLatin1StringView, QIcon> found;
+    static std::map<QString, QIcon> found;
     static QString foundInTheme;
     static const bool clearedAtExit = [] {
         qAddPostRoutine([] { found.clear(); });
@@ -162,7 +162,7 @@ QIcon toolIcon(const QString& itemName) {
         found.clear();
         foundInTheme = theme;
     }
-    const auto [known, added] = found.try_emplace(it->second);
+    const auto [known, added] = found.try_emplace(QString(it->second));
     if (added)
         known->second = iconNamed(it->second);
     return known->second;

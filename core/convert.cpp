@@ -137,6 +137,13 @@ bool isConvertCommand(int argc, char** argv) {
     return false;
 }
 
+bool isConvertCommand(int argc, char** argv, QLatin1StringView format) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArrayView(argv[i]) == "--convert-to")
+            return QLatin1StringView(argv[i + 1]).compare(format, Qt::CaseInsensitive) == 0;
+    return false;
+}
+
 int runConvert(const QStringList& args, QTextStream& err, std::span<const ConvertFormat> formats, BookAfterRun after) {
     Options o;
     if (!parseArgs(args, o)) {

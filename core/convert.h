@@ -27,8 +27,10 @@ struct ConvertFormat {
     std::function<void()> prepare;
 };
 
-// True when the command line asks for a conversion rather than the window.
+// True when the command line asks for a conversion rather than the window; with a format, a
+// conversion to that format (letter case ignored).
 bool isConvertCommand(int argc, char** argv);
+bool isConvertCommand(int argc, char** argv, QLatin1StringView format);
 // What becomes of the loaded book after the conversion: freed, or left to the operating system,
 // which takes a process's memory back at once when the process ends right after.
 enum class BookAfterRun { Freed, LeftToExit };
